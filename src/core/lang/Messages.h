@@ -15,12 +15,24 @@ constexpr int kMessageCount = 274;  // indexes 0 … 273
 // UTF-8 text of message `index` in `language`; "" for an index outside the table.
 const char* MessageString(int index, Language language);
 
-enum class MessageKind { Warning, Error, Information };
+// Dialog kinds: 0 warning, 1 error, 2 information (any other value: no icon, title "Error").
+enum class MessageKind : int { Warning = 0, Error = 1, Information = 2 };
 
-// Button sets of the message dialog.
-enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel };
+// Button set, bit flags: the first button shows OK (4) or Yes (1, wins), the second No (2) or
+// Cancel (8, wins).
+using Buttons = int;
+constexpr Buttons kButtonYes = 1;
+constexpr Buttons kButtonNo = 2;
+constexpr Buttons kButtonOk = 4;
+constexpr Buttons kButtonCancel = 8;
 
-enum class DialogResult { Ok, Yes, No, Cancel };
+// Default selector: 0 or 2 make the first button the default, 1 or 3 the second.
+constexpr int kDefaultFirst = 0;
+constexpr int kDefaultSecond = 1;
+
+// Dialog result: 1 when the first button (OK or Yes) was pressed, 0 otherwise.
+constexpr int kResultFirst = 1;
+constexpr int kResultSecond = 0;
 
 // A message as the rule composes it: table messages and literal texts (UTF-8) in order, rendered
 // in whatever language the caller shows at the time.
@@ -56,8 +68,8 @@ struct MessageText {
 
 struct UserDialogs {
     virtual ~UserDialogs() = default;
-    virtual DialogResult Show(const MessageText& text, MessageKind kind, Buttons buttons,
-                              DialogResult defaultButton) = 0;
+    // Returns kResultFirst or kResultSecond.
+    virtual int Show(const MessageText& text, MessageKind kind, Buttons buttons, int defaultSelector) = 0;
 };
 
 }  // namespace kt7

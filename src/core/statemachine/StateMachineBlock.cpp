@@ -1,4 +1,5 @@
-// Placeholder defaults (all zero); replaced by the table's real defaults.
+#include "statemachine/StateMachineBlock.h"
+
 #include <cstring>
 
 #include "model/ProjectBlocks.h"
@@ -6,6 +7,33 @@
 
 namespace kt7 {
 
-void ResetStateMachines(ProjectBlocks& project) { std::memset(&project.stateMachines, 0, sizeof(project.stateMachines)); }
+void ResetSmState(SmState& state, int32_t nextState) {
+    // Zero first so stale text bytes and padding do not survive a reset.
+    std::memset(&state, 0, sizeof(state));
+    for (SmCondition& condition : state.conditions) {
+        condition.input = kSmConditionNone;
+        condition.status = kSmStatusOn;
+        condition.nextState = nextState;
+    }
+    for (int32_t& output : state.outputs) output = kSmOutputOff;
+    state.timeUnit = kSmDefaultTimeUnit;
+    state.timerSet = kSmDefaultTimerSet;
+    state.timerMin = 0;
+    state.timerMax = UnitMaximum(kSmDefaultTimeUnit);
+    state.comment.Clear();
+}
+
+void ResetStateMachines(ProjectBlocks& project) {
+    StateMachineBlock& block = project.stateMachines;
+    std::memset(&block, 0, sizeof(block));
+    for (int machine = 0; machine < kSmMachineCount; ++machine) {
+        block.retentive[machine] = 0;
+        for (int number = 1; number <= kSmStateCount; ++number) {
+            // Every state falls through to the next one; the last wraps round to the first.
+            ResetSmState(block.State(machine, number), number == kSmStateCount ? 1 : number + 1);
+        }
+        // The pages are already cleared: LC flags No, texts empty.
+    }
+}
 
 }  // namespace kt7

@@ -1,0 +1,282 @@
+#include "check/SyntaxCheck.h"
+
+#include <array>
+#include <string>
+
+#include "model/Operands.h"
+#include "tables/AnalogComparatorRules.h"
+
+namespace kt7 {
+
+namespace {
+
+constexpr int kMsgMissingLink = 2;
+constexpr int kMsgNoUpperConnection = 4;
+constexpr int kMsgNoLowerConnection = 5;
+constexpr int kMsgUsedMoreThanOnce = 35;
+constexpr int kMsgTimerInputTwice = 56;
+constexpr int kMsgCounterInputTwice = 57;
+constexpr int kMsgAnalogFormats = 185;
+
+constexpr int kDQCount = 20;
+constexpr int kAuxCount = 48;
+constexpr int kScrCount = 32;
+constexpr int kSmInputCoilCount = 20;
+constexpr int kBitCoilTypes = 6;   // DQ, Aux, Scr
+constexpr int kUnitCoilTypes = 3;  // Tmr, Cnt
+
+SyntaxCheckResult Fail(SyntaxRule rule, MessageText message, std::optional<GridCell> cell) {
+    SyntaxCheckResult result;
+    result.ok = false;
+    result.rule = rule;
+    result.message = std::move(message);
+    result.cell = cell;
+    return result;
+}
+
+SyntaxCheckResult FailAt(SyntaxRule rule, int messageIndex, int line, int gridColumn) {
+    return Fail(rule, MessageText::Of(messageIndex), GridCell{line, gridColumn});
+}
+
+bool Has(const LadderDiagram& diagram, int column, int line, uint32_t connection) {
+    return LinkHas(diagram.Link(column, line), connection);
+}
+
+std::optional<SyntaxCheckResult> CheckDrawing(const LadderDiagram& d) {
+    for (int c = 1; c <= kContactColumns; ++c) {
+        if (Has(d, c, 1, kLinkUp))
+            return FailAt(SyntaxRule::LinkAtTop, kMsgNoUpperConnection, 1, LinkGridColumn(c));
+        if (Has(d, c, kLineCount, kLinkDown))
+            return FailAt(SyntaxRule::LinkAtBottom, kMsgNoLowerConnection, kLineCount, LinkGridColumn(c));
+    }
+    for (int c = 1; c <= kContactColumns; ++c)
+        for (int l = 2; l <= kLineCount; ++l)
+            if (Has(d, c, l, kLinkUp) && !Has(d, c, l - 1, kLinkDown))
+                return FailAt(SyntaxRule::LinkUpUnmatched, kMsgMissingLink, l, LinkGridColumn(c));
+    for (int c = 1; c <= kContactColumns; ++c)
+        for (int l = 1; l < kLineCount; ++l)
+            if (Has(d, c, l, kLinkDown) && !Has(d, c, l + 1, kLinkUp))
+                return FailAt(SyntaxRule::LinkDownUnmatched, kMsgMissingLink, l, LinkGridColumn(c));
+    for (int c = 1; c <= kContactColumns; ++c)
+        for (int l = 1; l <= kLineCount; ++l) {
+            if (d.Contact(c, l).kind == kEmpty) continue;
+            if ((c > 1 && !Has(d, c - 1, l, kLinkRight)) || !Has(d, c, l, kLinkLeft))
+                return FailAt(SyntaxRule::ContactLinks, kMsgMissingLink, l, ContactGridColumn(c));
+        }
+    for (int c = 1; c <= kContactColumns; ++c)
+        for (int l = 1; l <= kLineCount; ++l) {
+            if (Has(d, c, l, kLinkLeft) && d.Contact(c, l).kind == kEmpty)
+                return FailAt(SyntaxRule::LinkContacts, kMsgMissingLink, l, LinkGridColumn(c));
+            if (Has(d, c, l, kLinkRight)) {
+                const bool fed =
+                    c < kContactColumns ? d.Contact(c + 1, l).kind != kEmpty : d.Coil(l).kind != kEmpty;
+                if (!fed) return FailAt(SyntaxRule::LinkContacts, kMsgMissingLink, l, LinkGridColumn(c));
+            }
+        }
+    for (int l = 1; l <= kLineCount; ++l)
+        if (d.Coil(l).kind != kEmpty && !Has(d, kContactColumns, l, kLinkRight))
+            return FailAt(SyntaxRule::CoilLink, kMsgMissingLink, l, kCoilGridColumn);
+    return std::nullopt;
+}
+
+// How many coil cells drive each (number, coil type) of the numbered coil kinds. Coils whose
+// number or type does not exist are left out here; the unknown-element rule reports them.
+struct CoilCounts {
+    std::array<std::array<int, kBitCoilTypes>, kDQCount + 1> dq{};
+    std::array<std::array<int, kBitCoilTypes>, kAuxCount + 1> aux{};
+    std::array<std::array<int, kUnitCoilTypes>, kTimerCount + 1> tmr{};
+    std::array<std::array<int, kUnitCoilTypes>, kCounterCount + 1> cnt{};
+    std::array<std::array<int, kBitCoilTypes>, kScrCount + 1> scr{};
+    std::array<int, kSmInputCoilCount + 1> smA{};
+    std::array<int, kSmInputCoilCount + 1> smB{};
+    std::array<int, kTimerTickCount + 1> tick{};
+};
+
+template <size_t Numbers, size_t Types>
+void Count(std::array<std::array<int, Types>, Numbers>& counts, int32_t number, int32_t type) {
+    if (number >= 1 && number < static_cast<int32_t>(Numbers) && type >= 0 &&
+        type < static_cast<int32_t>(Types))
+        ++counts[number][type];
+}
+
+template <size_t Numbers>
+void CountPlain(std::array<int, Numbers>& counts, int32_t number, int32_t type) {
+    if (number >= 1 && number < static_cast<int32_t>(Numbers) && type == 0) ++counts[number];
+}
+
+CoilCounts CountCoils(const LadderDiagram& d) {
+    CoilCounts counts;
+    for (int l = 1; l <= kLineCount; ++l) {
+        const CoilCell& coil = d.Coil(l);
+        switch (coil.kind) {
+            case kDQ:
+                Count(counts.dq, coil.number, coil.coilType);
+                break;
+            case kAux:
+                Count(counts.aux, coil.number, coil.coilType);
+                break;
+            case kTmr:
+                Count(counts.tmr, coil.number, coil.coilType);
+                break;
+            case kCnt:
+                Count(counts.cnt, coil.number, coil.coilType);
+                break;
+            case kScr:
+                Count(counts.scr, coil.number, coil.coilType);
+                break;
+            case kSmA:
+                CountPlain(counts.smA, coil.number, coil.coilType);
+                break;
+            case kSmB:
+                CountPlain(counts.smB, coil.number, coil.coilType);
+                break;
+            case kTmrTick:
+                CountPlain(counts.tick, coil.number, coil.coilType);
+                break;
+            default:
+                break;
+        }
+    }
+    return counts;
+}
+
+bool AnyAbove1(const std::array<int, kBitCoilTypes>& k) {
+    for (int count : k)
+        if (count > 1) return true;
+    return false;
+}
+
+// A plain or toggle coil stands alone; one SET coil (latch or pulse) may pair with one RESET coil.
+bool BitCoilsClash(const std::array<int, kBitCoilTypes>& k) {
+    return AnyAbove1(k) || (k[0] == 1 && (k[1] || k[2] || k[3] || k[4] || k[5])) ||
+           (k[1] == 1 && (k[2] || k[3] || k[4] || k[5])) || (k[2] == 1 && k[4] != 0) ||
+           (k[3] == 1 && k[5] != 0);
+}
+
+// As for outputs, except that a timed screen coil may pair with a RESET coil.
+bool ScreenCoilsClash(const std::array<int, kBitCoilTypes>& k) {
+    return AnyAbove1(k) || (k[0] == 1 && (k[1] || k[2] || k[3] || k[4] || k[5])) ||
+           (k[1] == 1 && (k[2] || k[4])) || (k[2] == 1 && k[4] != 0) || (k[3] == 1 && k[5] != 0);
+}
+
+SyntaxCheckResult UseFault(SyntaxRule rule, const std::string& name, int messageIndex) {
+    return Fail(rule, MessageText::Literal(name).Add(messageIndex), std::nullopt);
+}
+
+std::optional<SyntaxCheckResult> CheckUse(const LadderDiagram& d, Language language) {
+    const CoilCounts counts = CountCoils(d);
+    for (int n = 1; n <= kDQCount; ++n)
+        if (BitCoilsClash(counts.dq[n]))
+            return UseFault(SyntaxRule::DQUse, "DQ" + std::to_string(n), kMsgUsedMoreThanOnce);
+    for (int n = 1; n <= kAuxCount; ++n)
+        if (BitCoilsClash(counts.aux[n]))
+            return UseFault(SyntaxRule::AuxUse, "Aux" + std::to_string(n), kMsgUsedMoreThanOnce);
+    for (int n = 1; n <= kTimerCount; ++n)
+        for (int type = 0; type < kUnitCoilTypes; ++type)
+            if (counts.tmr[n][type] > 1)
+                return UseFault(SyntaxRule::TimerUse,
+                                "Tmr" + std::to_string(n) + ", " + CoilTypeCaption(kTmr, type, language),
+                                kMsgTimerInputTwice);
+    for (int n = 1; n <= kCounterCount; ++n)
+        for (int type = 0; type < kUnitCoilTypes; ++type)
+            if (counts.cnt[n][type] > 1)
+                return UseFault(SyntaxRule::CounterUse,
+                                "Cnt" + std::to_string(n) + ", " + CoilTypeCaption(kCnt, type, language),
+                                kMsgCounterInputTwice);
+    for (int n = 1; n <= kScrCount; ++n)
+        if (ScreenCoilsClash(counts.scr[n]))
+            return UseFault(SyntaxRule::ScreenUse, "Scr" + std::to_string(n), kMsgUsedMoreThanOnce);
+    for (int n = 1; n <= kSmInputCoilCount; ++n)
+        if (counts.smA[n] > 1)
+            return UseFault(SyntaxRule::SmAUse, StateMachineInputName('A', n), kMsgUsedMoreThanOnce);
+    for (int n = 1; n <= kSmInputCoilCount; ++n)
+        if (counts.smB[n] > 1)
+            return UseFault(SyntaxRule::SmBUse, StateMachineInputName('B', n), kMsgUsedMoreThanOnce);
+    for (int n = 1; n <= kTimerTickCount; ++n)
+        if (counts.tick[n] > 1)
+            return UseFault(SyntaxRule::TimerTickUse, "TmrTick" + std::to_string(n), kMsgUsedMoreThanOnce);
+    return std::nullopt;
+}
+
+bool ContactExists(const ContactCell& cell) {
+    if (cell.kind == kEmpty) return true;
+    const KindInfo* info = ContactKindInfo(cell.kind);
+    if (info == nullptr) return false;
+    if (info->count == 0) return true;  // Link and Inverter read neither number nor variant
+    return cell.number >= 1 && cell.number <= info->count && cell.variant >= kNormallyOpen &&
+           cell.variant <= kFallingEdge;
+}
+
+bool CoilExists(const CoilCell& cell) {
+    if (cell.kind == kEmpty) return true;
+    return IsValidCoilOperand(cell.kind, cell.number) && cell.coilType >= 0 &&
+           cell.coilType < CoilTypeCount(cell.kind);
+}
+
+MessageText UnknownElementText(Language language) {
+    return MessageText::Literal(
+        Pick(language,
+             "This cell holds an element that does not exist (the file may be damaged). "
+             "Clear the cell or choose its element again...",
+             "Bu hücrede tanımsız bir eleman var (dosya bozuk olabilir). "
+             "Hücreyi silin veya elemanını yeniden seçin..."));
+}
+
+// Files may carry any values; the rules above read such cells safely, but the simulator and the
+// device image have no meaning for them, so they are refused at their cell.
+std::optional<SyntaxCheckResult> CheckElementsExist(const LadderDiagram& d, Language language) {
+    for (int c = 1; c <= kContactColumns; ++c)
+        for (int l = 1; l <= kLineCount; ++l)
+            if (!ContactExists(d.Contact(c, l)))
+                return Fail(SyntaxRule::UnknownElement, UnknownElementText(language),
+                            GridCell{l, ContactGridColumn(c)});
+    for (int c = 1; c <= kContactColumns; ++c)
+        for (int l = 1; l <= kLineCount; ++l) {
+            const int32_t shape = d.Link(c, l);
+            if (shape < 0 || shape >= kLinkShapeCount)
+                return Fail(SyntaxRule::UnknownElement, UnknownElementText(language),
+                            GridCell{l, LinkGridColumn(c)});
+        }
+    for (int l = 1; l <= kLineCount; ++l)
+        if (!CoilExists(d.Coil(l)))
+            return Fail(SyntaxRule::UnknownElement, UnknownElementText(language),
+                        GridCell{l, kCoilGridColumn});
+    return std::nullopt;
+}
+
+}  // namespace
+
+SyntaxCheckResult CheckSyntax(const Project& project, Language language) {
+    const ProjectBlocks& blocks = project.Blocks();
+    const AnCmpFormatCheck formats = CheckAnCmpLCDFormats(blocks);
+    SyntaxCheckResult result;
+    if (auto fault = CheckDrawing(blocks.diagram)) {
+        result = std::move(*fault);
+    } else if (auto useFault = CheckUse(blocks.diagram, language)) {
+        result = std::move(*useFault);
+    } else if (formats.anyInconsistent) {
+        result = Fail(SyntaxRule::AnalogFormats, MessageText::Of(kMsgAnalogFormats), std::nullopt);
+        result.kind = MessageKind::Warning;
+    } else if (auto unknown = CheckElementsExist(blocks.diagram, language)) {
+        result = std::move(*unknown);
+    }
+    // The red rows only appear once the check has got as far as the comparator rule.
+    if (result.ok || result.rule == SyntaxRule::AnalogFormats || result.rule == SyntaxRule::UnknownElement)
+        result.inconsistentComparators = formats.inconsistent;
+    return result;
+}
+
+SyntaxCheckResult CheckSyntax(const Project& project) {
+    return CheckSyntax(project, project.CurrentLanguage());
+}
+
+std::string SyntaxCheckLine(const SyntaxCheckResult& result, Language language) {
+    if (result.ok) return "ok";
+    const std::string text = result.message.Render(language);
+    if (result.cell)
+        return "error line " + std::to_string(result.cell->row) + " column " +
+               std::to_string(result.cell->column) + ": " + text;
+    return "error: " + text;
+}
+
+}  // namespace kt7

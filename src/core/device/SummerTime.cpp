@@ -1,0 +1,24 @@
+#include "device/SummerTime.h"
+
+#include <ctime>
+
+namespace kt7 {
+
+bool IsEuropeanSummerTime(const CalendarDate& date) {
+    // Day numbers m × 100 + d; (5y/4 + k) mod 7 is how many days the last Sunday lies before the
+    // 31st of March (k = 4) and of October (k = 1).
+    const long long fiveQuarters = 5LL * date.year / 4;
+    const long long today = date.month * 100LL + date.day;
+    const long long start = 300 + 31 - (fiveQuarters + 4) % 7;
+    const long long end = 1000 + 31 - (fiveQuarters + 1) % 7;
+    return start <= today && today < end;
+}
+
+CalendarDate TodayLocalDate() {
+    const std::time_t now = std::time(nullptr);
+    const std::tm* local = std::localtime(&now);
+    if (local == nullptr) return {};
+    return {local->tm_year + 1900, local->tm_mon + 1, local->tm_mday};
+}
+
+}  // namespace kt7

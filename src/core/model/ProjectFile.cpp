@@ -1,0 +1,253 @@
+#include "model/ProjectFile.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+#include "model/Ver11Converter.h"
+
+namespace kt7 {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kSeedOffset = 4;
+constexpr size_t kSeedSize = 10;
+constexpr size_t kChecksumOffset = 16;
+
+uint32_t ReadUint32(const uint8_t* bytes) {
+    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
+}
+
+void WriteUint32(uint8_t* bytes, uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+size_t BodySizeOfLayout(int32_t version) {
+    switch (version) {
+        case kVersion22: return kBodySize514;
+        case kVersion23: return kBodySize515;
+        case kVersion24: return kBodySize516;
+        default: return 0;
+    }
+}
+
+uint32_t SumFrom(const std::vector<uint8_t>& bytes, size_t first) {
+    uint32_t sum = 0;
+    for (size_t i = first; i < bytes.size(); ++i) sum += bytes[i];
+    return sum;
+}
+
+MessageText QuotedFileMessage(const std::string& path, int index) {
+    return MessageText::Literal("\"" + path + "\"").Add(index);
+}
+
+void ShowError(UserDialogs& dialogs, const MessageText& text) {
+    dialogs.Show(text, MessageKind::Error, kButtonOk, kDefaultFirst);
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        error = "\"" + path + "\" is a folder, not a project file.";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "\"" + path + "\" cannot be read: " + std::generic_category().message(errno);
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error = "\"" + path + "\" cannot be read.";
+        return false;
+    }
+    return true;
+}
+
+void DrawSeed(uint8_t seed[kSeedSize]) {
+    std::random_device device;
+    for (size_t i = 0; i < kSeedSize; ++i) seed[i] = static_cast<uint8_t>(device());
+}
+
+}  // namespace
+
+size_t GetLadderWorkFileSize(int32_t version) {
+    const size_t body = BodySizeOfLayout(version);
+    return body == 0 ? kFileBodyOffset : kFileBodyOffset + body + 3;
+}
+
+int32_t LayoutOfFileSize(size_t size) {
+    for (int32_t version : {kVersion24, kVersion23, kVersion22})
+        if (GetLadderWorkFileSize(version) == size) return version;
+    return 0;
+}
+
+std::vector<uint8_t> EncodeProjectFile(const uint8_t* body, size_t bodySize, const uint8_t seed[10]) {
+    std::vector<uint8_t> file(kFileBodyOffset + bodySize + 3, 0);
+    WriteUint32(file.data(), kProjectFileMagic);
+    std::memcpy(file.data() + kSeedOffset, seed, kSeedSize);
+    Keystream key(seed);
+    for (size_t k = 0; k < bodySize; ++k) file[kFileBodyOffset + k] = body[k] ^ key.Next();
+    WriteUint32(file.data() + kChecksumOffset, SumFrom(file, kFileBodyOffset));
+    return file;
+}
+
+Keystream::Keystream(const uint8_t seed[10]) { std::memcpy(state_, seed, sizeof(state_)); }
+
+uint8_t Keystream::Next() {
+    const uint8_t x = static_cast<uint8_t>((unsigned(state_[2]) * unsigned(state_[6])) % 255 + 1);
+    std::memmove(state_, state_ + 1, 9);
+    state_[8] = x;
+    state_[9] = x;
+    return x;
+}
+
+std::vector<uint8_t> BuildProjectFileImage(const Project& project, int32_t version, const uint8_t seed[10]) {
+    // The saved image carries the layout's version and the fixed line count.
+    const size_t bodySize = BodySizeOfLayout(version);
+    std::vector<uint8_t> plain(project.Bytes(), project.Bytes() + bodySize);
+    WriteUint32(plain.data() + offsetof(ProjectBlocks, formatVersion), static_cast<uint32_t>(version));
+    WriteUint32(plain.data() + offsetof(ProjectBlocks, lineCount), kLineCount);
+    return EncodeProjectFile(plain.data(), bodySize, seed);
+}
+
+bool SaveFile(Project& project, const std::string& path, int32_t version, std::string* error) {
+    if (BodySizeOfLayout(version) == 0 || version == kVersion23) {
+        if (error) *error = "Unsupported file layout " + std::to_string(version) + ".";
+        return false;
+    }
+    uint8_t seed[kSeedSize];
+    DrawSeed(seed);
+    const std::vector<uint8_t> file = BuildProjectFileImage(project, version, seed);
+
+    // Write next to the target and rename, so a failed write never destroys the previous file.
+    const fs::path target(path);
+    fs::path temporary = target;
+    temporary += ".tmp~";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (out) out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+        if (out) out.flush();
+        if (!out) {
+            const int saved = errno;
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            if (error) *error = "\"" + path + "\" cannot be written: " + std::generic_category().message(saved);
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temporary, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        if (error) *error = "\"" + path + "\" cannot be written: " + ec.message();
+        return false;
+    }
+
+    ProjectBlocks& blocks = project.Blocks();
+    blocks.formatVersion = version;
+    blocks.lineCount = kLineCount;
+    if (version == kVersion24) project.SetFileName(path);
+    project.TakeReferenceImage();
+    return true;
+}
+
+std::string FormatVersionText(int32_t version) {
+    if (version >= 256) return "V" + std::to_string(version / 256) + "." + std::to_string(version % 256);
+    // Small numbers are read as decimal digits: hundreds (when not 0), tens, ".", units.
+    const long long n = static_cast<long long>(version) + 10000;
+    const auto digit = [n](long long divisor) { return static_cast<int>(((n / divisor) % 10 + 10) % 10); };
+    std::string text = "V";
+    if (digit(100) != 0) text += std::to_string(digit(100));
+    return text + std::to_string(digit(10)) + "." + std::to_string(digit(1));
+}
+
+OpenResult OpenLadderFile(Project& project, const std::string& path, UserDialogs& dialogs) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (ec || !fs::exists(status)) {
+        ShowError(dialogs, QuotedFileMessage(path, 196));
+        return OpenResult::NotFound;
+    }
+    if (!fs::is_directory(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none) {
+        ShowError(dialogs, QuotedFileMessage(path, 197));
+        return OpenResult::ReadOnly;
+    }
+
+    std::vector<uint8_t> file;
+    std::string readError;
+    if (!ReadWholeFile(path, file, readError)) {
+        ShowError(dialogs, MessageText::Literal(readError));
+        return OpenResult::ReadError;
+    }
+
+    if (file.size() == kVersion11FileSize) {
+        // Convert into a fresh project; the current one survives a damaged file.
+        Project converted;
+        if (!Convert_From_Ver1_1(converted, file)) {
+            ShowError(dialogs, MessageText::Of(66));
+            return OpenResult::ConversionFailed;
+        }
+        converted.SetFileName({});
+        converted.TakeReferenceImage();
+        project = converted;
+        dialogs.Show(MessageText::Of(67), MessageKind::Information, kButtonOk, kDefaultFirst);
+        return OpenResult::Converted;
+    }
+
+    const int32_t layout = LayoutOfFileSize(file.size());
+    if (layout == 0 || ReadUint32(file.data()) != kProjectFileMagic ||
+        ReadUint32(file.data() + kChecksumOffset) != SumFrom(file, kFileBodyOffset)) {
+        ShowError(dialogs, MessageText::Of(47));
+        return OpenResult::Corrupt;
+    }
+
+    const size_t bodySize = BodySizeOfLayout(layout);
+    std::vector<uint8_t> plain(bodySize);
+    Keystream key(file.data() + kSeedOffset);
+    for (size_t k = 0; k < bodySize; ++k) plain[k] = file[kFileBodyOffset + k] ^ key.Next();
+
+    const int32_t version = static_cast<int32_t>(ReadUint32(plain.data() + offsetof(ProjectBlocks, formatVersion)));
+    if (version < 513 || version > kVersion24) {
+        ShowError(dialogs, MessageText::Of(59).Add(FormatVersionText(version)).Add(60));
+        return OpenResult::UnsupportedVersion;
+    }
+    const int32_t lineCount = static_cast<int32_t>(ReadUint32(plain.data() + offsetof(ProjectBlocks, lineCount)));
+    if (lineCount != kLineCount) {
+        ShowError(dialogs, MessageText::Of(58));
+        return OpenResult::BadLineCount;
+    }
+
+    // Blocks the layout lacks keep the defaults of a new project; all bytes read are kept as
+    // they are, so the file saves back unchanged.
+    Project loaded;
+    std::memcpy(loaded.Bytes(), plain.data(), bodySize);
+    loaded.SetFileName(path);
+    loaded.TakeReferenceImage();
+    project = loaded;
+    if (version < kVersion24)
+        dialogs.Show(MessageText::Of(254), MessageKind::Information, kButtonOk, kDefaultFirst);
+    return OpenResult::Opened;
+}
+
+std::string BackupFileName(const std::string& fileName) {
+    const size_t keep = fileName.size() >= 4 ? fileName.size() - 4 : 0;
+    return fileName.substr(0, keep) + "_backup_.ldr";
+}
+
+bool SaveWithBackup(Project& project, std::string* error) {
+    const std::string current = project.FileName();
+    const std::string backup = BackupFileName(current);
+    std::error_code ignored;
+    fs::remove(backup, ignored);
+    fs::rename(current, backup, ignored);
+    return SaveFile(project, current, kVersion24, error);
+}
+
+}  // namespace kt7

@@ -1,0 +1,316 @@
+#include "model/ProjectFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "model/Operands.h"
+#include "support/RecordingDialogs.h"
+
+namespace kt7 {
+namespace {
+
+namespace fs = std::filesystem;
+using test::RecordingDialogs;
+
+class ProjectFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("kt7-file-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir_);
+    }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+    static std::vector<uint8_t> Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static void Write(const std::string& path, const std::vector<uint8_t>& bytes) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    // A project that differs from a new one in the diagram, a table and a setting.
+    static Project SampleProject() {
+        Project project;
+        project.Diagram().Contact(1, 1) = {kDIn, 5, kNormallyClosed};
+        project.Diagram().Link(1, 1) = kLinkHorizontal;
+        project.Diagram().Coil(1) = {kDQ, 3, 0};
+        project.Diagram().Comment(256).Set("last line");
+        project.Blocks().discreteInputs[4].ladderComment.Set("Start");
+        project.Blocks().language = 0;
+        return project;
+    }
+    static std::vector<uint8_t> BodyOf(const Project& project, size_t size = kBodySize516) {
+        return {project.Bytes(), project.Bytes() + size};
+    }
+
+    fs::path dir_;
+};
+
+constexpr uint8_t kSeed[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
+TEST(Keystream, FollowsTheStateRule) {
+    // x = (S2 * S6) mod 255 + 1, then the state shifts left and S8, S9 take x.
+    Keystream key(kSeed);
+    const uint8_t expected[] = {22, 33, 46, 133, 232};
+    for (uint8_t byte : expected) EXPECT_EQ(key.Next(), byte);
+}
+
+TEST(ProjectFileFormat, SizesAndVersionTexts) {
+    EXPECT_EQ(GetLadderWorkFileSize(514), 109368u);
+    EXPECT_EQ(GetLadderWorkFileSize(515), 117300u);
+    EXPECT_EQ(GetLadderWorkFileSize(516), 121740u);
+    EXPECT_EQ(GetLadderWorkFileSize(513), 20u);
+    const std::pair<int32_t, const char*> versions[] = {
+        {517, "V2.5"}, {512, "V2.0"}, {21, "V2.1"}, {123, "V12.3"}, {5, "V0.5"}, {1000, "V3.232"}};
+    for (auto [version, text] : versions) EXPECT_EQ(FormatVersionText(version), text) << version;
+    EXPECT_EQ(BackupFileName("/work/pump.ldr"), "/work/pump_backup_.ldr");
+}
+
+TEST_F(ProjectFileTest, SaveAndOpenRoundTripEveryBlockByteForByte) {
+    Project saved = SampleProject();
+    // Values a file may hold that no editor produces must survive too.
+    saved.Diagram().Contact(3, 9) = {999, -4, 77};
+    saved.Diagram().Link(2, 9) = 4000;
+    saved.Diagram().Comment(9).length = 200;
+    std::string error;
+    ASSERT_TRUE(SaveFile(saved, Path("a.ldr"), kVersion24, &error)) << error;
+    EXPECT_EQ(saved.FileName(), Path("a.ldr"));
+    EXPECT_FALSE(saved.HasUnsavedChanges());
+    EXPECT_EQ(fs::file_size(Path("a.ldr")), 121740u);
+
+    Project opened;
+    RecordingDialogs dialogs;
+    ASSERT_EQ(OpenLadderFile(opened, Path("a.ldr"), dialogs), OpenResult::Opened);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(BodyOf(opened), BodyOf(saved));
+    EXPECT_EQ(opened.FileName(), Path("a.ldr"));
+    EXPECT_FALSE(opened.HasUnsavedChanges());
+    EXPECT_EQ(opened.CurrentLanguage(), Language::English);
+}
+
+TEST_F(ProjectFileTest, TwoSavesDifferInSeedAndBytesButDecodeAlike) {
+    Project project = SampleProject();
+    ASSERT_TRUE(SaveFile(project, Path("one.ldr"), kVersion24, nullptr));
+    ASSERT_TRUE(SaveFile(project, Path("two.ldr"), kVersion24, nullptr));
+    const auto one = Read(Path("one.ldr")), two = Read(Path("two.ldr"));
+    ASSERT_EQ(one.size(), two.size());
+    EXPECT_FALSE(std::equal(one.begin() + 4, one.begin() + 14, two.begin() + 4));
+    size_t differing = 0;
+    for (size_t i = 20; i < one.size(); ++i) differing += one[i] != two[i];
+    EXPECT_GT(differing, one.size() / 2);
+    EXPECT_TRUE(std::equal(one.end() - 3, one.end(), std::vector<uint8_t>{0, 0, 0}.begin()));
+
+    Project a, b;
+    RecordingDialogs dialogs;
+    ASSERT_EQ(OpenLadderFile(a, Path("one.ldr"), dialogs), OpenResult::Opened);
+    ASSERT_EQ(OpenLadderFile(b, Path("two.ldr"), dialogs), OpenResult::Opened);
+    EXPECT_EQ(BodyOf(a), BodyOf(b));
+}
+
+// Every rejected file shows its message and leaves the project and its unsaved state alone.
+TEST_F(ProjectFileTest, BadFilesAreRefusedAndChangeNothing) {
+    Project good = SampleProject();
+    const std::vector<uint8_t> file = BuildProjectFileImage(good, kVersion24, kSeed);
+    std::vector<uint8_t> plain(good.Bytes(), good.Bytes() + kBodySize516);
+    auto withPlain = [&](int32_t version, int32_t lines) {
+        std::vector<uint8_t> body = plain;
+        std::memcpy(body.data(), &version, 4);
+        std::memcpy(body.data() + 4, &lines, 4);
+        return EncodeProjectFile(body.data(), body.size(), kSeed);
+    };
+    std::vector<uint8_t> random(121740);
+    std::mt19937 generator(7);
+    for (uint8_t& byte : random) byte = static_cast<uint8_t>(generator());
+
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        OpenResult result;
+        int message;
+    };
+    std::vector<Case> cases = {
+        {"empty", {}, OpenResult::Corrupt, 47},
+        {"truncated", {file.begin(), file.end() - 1}, OpenResult::Corrupt, 47},
+        {"random", random, OpenResult::Corrupt, 47},
+        {"bad magic", file, OpenResult::Corrupt, 47},
+        {"body byte", file, OpenResult::Corrupt, 47},
+        {"seed byte", file, OpenResult::UnsupportedVersion, 59},
+        {"version 517", withPlain(517, 256), OpenResult::UnsupportedVersion, 59},
+        {"version 512", withPlain(512, 256), OpenResult::UnsupportedVersion, 59},
+        {"120 lines", withPlain(516, 120), OpenResult::BadLineCount, 58},
+        {"25760 bytes, not a project", std::vector<uint8_t>(25760, 0), OpenResult::ConversionFailed, 66},
+    };
+    cases[3].bytes[0] ^= 1;
+    cases[4].bytes[5000] ^= 0x40;
+    cases[5].bytes[6] ^= 0x55;  // S2 feeds the first key byte (S0 is shifted out unused)
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(Path("bad.ldr"), c.bytes);
+        Project project = SampleProject();
+        project.SetFileName("current.ldr");
+        project.TakeReferenceImage();
+        project.Diagram().Coil(2) = {kAux, 1, 0};  // an unsaved change
+        const std::vector<uint8_t> before = BodyOf(project);
+        RecordingDialogs dialogs;
+        EXPECT_EQ(OpenLadderFile(project, Path("bad.ldr"), dialogs), c.result);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].text.FirstIndex(), c.message);
+        EXPECT_EQ(dialogs.shown[0].kind, MessageKind::Error);
+        EXPECT_EQ(BodyOf(project), before);
+        EXPECT_EQ(project.FileName(), "current.ldr");
+        EXPECT_TRUE(project.HasUnsavedChanges());
+    }
+}
+
+TEST_F(ProjectFileTest, UnsupportedVersionNamesTheVersion) {
+    Project project;
+    std::vector<uint8_t> body(project.Bytes(), project.Bytes() + kBodySize516);
+    const int32_t version = 517;
+    std::memcpy(body.data(), &version, 4);
+    Write(Path("new.ldr"), EncodeProjectFile(body.data(), body.size(), kSeed));
+    RecordingDialogs dialogs;
+    OpenLadderFile(project, Path("new.ldr"), dialogs);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    const auto& parts = dialogs.shown[0].text.parts;
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[0].index, 59);
+    EXPECT_EQ(parts[1].text, "V2.5");
+    EXPECT_EQ(parts[2].index, 60);
+}
+
+TEST_F(ProjectFileTest, MissingUnreadableAndFolderPathsAreReported) {
+    Project project = SampleProject();
+    ASSERT_TRUE(SaveFile(project, Path("ro.ldr"), kVersion24, nullptr));
+    project.SetFileName("keep.ldr");
+    const std::vector<uint8_t> before = BodyOf(project);
+    RecordingDialogs dialogs;
+    EXPECT_EQ(OpenLadderFile(project, Path("none.ldr"), dialogs), OpenResult::NotFound);
+    fs::permissions(Path("ro.ldr"), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    EXPECT_EQ(OpenLadderFile(project, Path("ro.ldr"), dialogs), OpenResult::ReadOnly);
+    EXPECT_EQ(OpenLadderFile(project, dir_.string(), dialogs), OpenResult::ReadError);
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[0].text.FirstIndex(), 196);
+    EXPECT_EQ(dialogs.shown[0].text.parts[0].text, "\"" + Path("none.ldr") + "\"");
+    EXPECT_EQ(dialogs.shown[1].text.FirstIndex(), 197);
+    EXPECT_EQ(dialogs.shown[2].text.FirstIndex(), -1);  // the system's own error text
+    EXPECT_EQ(BodyOf(project), before);
+    EXPECT_EQ(project.FileName(), "keep.ldr");
+}
+
+TEST_F(ProjectFileTest, OlderLayoutsKeepDefaultsOfTheBlocksTheyLack) {
+    Project source = SampleProject();
+    std::memset(&source.Blocks().netInputs, 0x11, sizeof(source.Blocks().netInputs));
+    std::memset(&source.Blocks().configurationFlags, 0x22, sizeof(source.Blocks().configurationFlags));
+    source.Blocks().timeZone = 4;
+    source.Blocks().communicationSpeed = 2;
+    const Project fresh;
+
+    for (int32_t layout : {kVersion23, kVersion22}) {
+        SCOPED_TRACE(layout);
+        const auto file = BuildProjectFileImage(source, layout, kSeed);
+        ASSERT_EQ(file.size(), GetLadderWorkFileSize(layout));
+        Write(Path("old.ldr"), file);
+        Project opened;
+        RecordingDialogs dialogs;
+        ASSERT_EQ(OpenLadderFile(opened, Path("old.ldr"), dialogs), OpenResult::Opened);
+        EXPECT_EQ(dialogs.Indexes(), std::vector<int>{254});
+        EXPECT_EQ(opened.Blocks().formatVersion, layout);
+        EXPECT_EQ(std::memcmp(&opened.Blocks().netInputs, &fresh.Blocks().netInputs, sizeof(fresh.Blocks().netInputs)), 0);
+        EXPECT_EQ(opened.Diagram().Contact(1, 1).number, 5);
+        const bool has515Blocks = layout == kVersion23;
+        EXPECT_EQ(opened.Blocks().timeZone, has515Blocks ? 4 : 2);
+        EXPECT_EQ(opened.Blocks().communicationSpeed, has515Blocks ? 2 : 1);
+        EXPECT_EQ(std::memcmp(&opened.Blocks().configurationFlags, &source.Blocks().configurationFlags,
+                              sizeof(source.Blocks().configurationFlags)) == 0,
+                  has515Blocks);
+    }
+}
+
+TEST_F(ProjectFileTest, SizeDecidesTheLayoutWhateverTheVersionSays) {
+    Project source = SampleProject();
+    std::memset(&source.Blocks().netInputs, 0x11, sizeof(source.Blocks().netInputs));
+    std::vector<uint8_t> body(source.Bytes(), source.Bytes() + kBodySize516);
+    const int32_t version = 514, lines = 256;
+    std::memcpy(body.data(), &version, 4);
+    std::memcpy(body.data() + 4, &lines, 4);
+    Write(Path("mixed.ldr"), EncodeProjectFile(body.data(), body.size(), kSeed));
+    Project opened;
+    RecordingDialogs dialogs;
+    ASSERT_EQ(OpenLadderFile(opened, Path("mixed.ldr"), dialogs), OpenResult::Opened);
+    EXPECT_EQ(dialogs.Indexes(), std::vector<int>{254});
+    EXPECT_EQ(opened.Blocks().netInputs[47].showLadderComment, 0x11111111);
+}
+
+TEST_F(ProjectFileTest, SaveKeepsTheEarlierFileAsBackup) {
+    Project project = SampleProject();
+    ASSERT_TRUE(SaveFile(project, Path("a.ldr"), kVersion24, nullptr));
+    const auto first = Read(Path("a.ldr"));
+    project.Diagram().Coil(5) = {kAux, 2, 0};
+    ASSERT_TRUE(SaveWithBackup(project, nullptr));
+    EXPECT_EQ(Read(Path("a_backup_.ldr")), first);
+    Project reopened;
+    RecordingDialogs dialogs;
+    ASSERT_EQ(OpenLadderFile(reopened, Path("a.ldr"), dialogs), OpenResult::Opened);
+    EXPECT_EQ(reopened.Diagram().Coil(5).number, 2);
+}
+
+TEST_F(ProjectFileTest, FailedSaveChangesNothing) {
+    Project project = SampleProject();
+    project.SetFileName("old.ldr");
+    std::string error;
+    EXPECT_FALSE(SaveFile(project, Path("missing-folder/a.ldr"), kVersion24, &error));
+    EXPECT_NE(error.find("cannot be written"), std::string::npos);
+    EXPECT_EQ(project.FileName(), "old.ldr");
+    EXPECT_TRUE(project.HasUnsavedChanges());
+
+    // A write that fails leaves the previous file as it was.
+    ASSERT_TRUE(SaveFile(project, Path("a.ldr"), kVersion24, nullptr));
+    const auto before = Read(Path("a.ldr"));
+    fs::create_directory(Path("a.ldr.tmp~"));  // the temporary file cannot be created
+    project.Diagram().Coil(9) = {kAux, 9, 0};
+    EXPECT_FALSE(SaveFile(project, Path("a.ldr"), kVersion24, &error));
+    EXPECT_EQ(Read(Path("a.ldr")), before);
+    EXPECT_TRUE(project.HasUnsavedChanges());
+}
+
+TEST(UnsavedChanges, AnyByteOfTheImageCounts) {
+    Project project;
+    EXPECT_FALSE(project.HasUnsavedChanges());
+    project.Blocks().language = 0;
+    EXPECT_TRUE(project.HasUnsavedChanges());
+    project.Blocks().language = 1;
+    EXPECT_FALSE(project.HasUnsavedChanges());
+    project.Blocks().comPort = 21;
+    EXPECT_TRUE(project.HasUnsavedChanges());
+}
+
+TEST(NewProject, SettingsDefaults) {
+    Project project;
+    const ProjectBlocks& blocks = project.Blocks();
+    EXPECT_EQ(blocks.language, 1);
+    EXPECT_EQ(blocks.comPort, 1);
+    EXPECT_EQ(blocks.communicationSpeed, 1);
+    EXPECT_EQ(blocks.diagramSymbols, 0);
+    EXPECT_EQ(blocks.daylightSaving, 1);
+    EXPECT_EQ(blocks.timeZone, 2);
+    EXPECT_EQ(blocks.passwordFlags[0].password.Get(), "3A71");
+    EXPECT_EQ(blocks.passwordFlags[3].password.Get(), "D48B");
+    for (int line = 1; line <= kLineCount; ++line) ASSERT_TRUE(project.Diagram().IsLineEmpty(line));
+    EXPECT_TRUE(project.FileName().empty());
+}
+
+}  // namespace
+}  // namespace kt7

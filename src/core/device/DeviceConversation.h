@@ -11,6 +11,7 @@
 #include "device/FrameProtocol.h"
 #include "lang/Messages.h"
 #include "model/Project.h"
+#include "model/VersionFeatures.h"
 
 namespace kt7 {
 

@@ -1,13 +1,14 @@
+// kt7-editor: the ladder editor. One optional argument: a project file to open after start-up.
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+
+#include "gui/editor/LadderMain.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("KT7 Ladder Editor");
-    window.setCentralWidget(new QLabel("KT7 Ladder Editor"));
-    window.resize(1000, 700);
-    window.show();
+    QApplication::setApplicationName("Ladder Editor");
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    kt7::TMainForm form(arguments);
+    form.showMaximized();
     return app.exec();
 }

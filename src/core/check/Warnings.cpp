@@ -167,8 +167,8 @@ class WarningCollector {
   public:
     explicit WarningCollector(Language language) : language_(language) {}
 
-    void Add(int number, int textIndex) { Append(number, -1, textIndex); }
-    void AddTimer(int number, int32_t mode, int textIndex) { Append(number, mode, textIndex); }
+    void Add(int number, int textIndex) { Append(number, false, -1, textIndex); }
+    void AddTimer(int number, int32_t mode, int textIndex) { Append(number, true, mode, textIndex); }
 
     WarningList Finish() {
         const int count = list_.Count();
@@ -181,7 +181,7 @@ class WarningCollector {
     }
 
   private:
-    void Append(int number, int32_t mode, int textIndex) {
+    void Append(int number, bool timer, int32_t mode, int textIndex) {
         WarningEntry entry;
         entry.textIndex = textIndex;
         entry.number = number;
@@ -190,7 +190,7 @@ class WarningCollector {
         for (const char* p = WarningText(textIndex, language_); *p != '\0'; ++p) {
             if (*p == '|')
                 entry.text += digits;
-            else if (*p == '~' && mode >= 0)
+            else if (*p == '~' && timer)
                 entry.text += TimerModeLetter(mode);
             else
                 entry.text += *p;

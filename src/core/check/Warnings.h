@@ -26,7 +26,7 @@ const char* WarningText(int index, Language language);
 struct WarningEntry {
     int textIndex = 0;  // 1 … 43
     int number = 0;     // what replaced "|"
-    int mode = -1;      // timer mode whose letter replaced "~"; -1 for the other texts
+    int mode = -1;      // stored mode of the timer whose letter replaced "~"; -1 for the other texts
     std::string text;   // the filled-in text, without the running number
 };
 

@@ -11,10 +11,7 @@ namespace kt7 {
 
 constexpr size_t kSummerTimeOffset = 8;
 constexpr size_t kCalibrationOffset = 10;  // words 5 … 9: PTC1/PTC2 offsets + 100, AnIn1 … 4 + 2000
-constexpr int kFirstCalibrationWord = 5;
-constexpr int kCalibrationWordCount = 5;
-constexpr int kFirstTransferredParameterWord = 5;  // words 0 … 4 are built but never sent
-constexpr size_t kParameterAreaEnd = 725;          // zero from here on
+constexpr size_t kParameterAreaEnd = 725;  // zero from here on
 
 // Builds the whole parameter image; `today` decides the summer-time byte.
 void BuildParameterImage(const ProjectBlocks& blocks, const CalendarDate& today, ParameterImage& image);

@@ -17,7 +17,8 @@ std::optional<std::string> CommentOf(const Record* records, int count, int32_t n
 template <typename Page>
 std::optional<std::string> PageCommentOf(const Page& page, int32_t number) {
     if (number < 1 || number > Page::kRowCount) return std::nullopt;
-    if (page.showLadderComment[number - 1] == 0 || page.ladderComment[number - 1].Empty()) return std::nullopt;
+    if (page.showLadderComment[number - 1] == 0 || page.ladderComment[number - 1].Empty())
+        return std::nullopt;
     return page.ladderComment[number - 1].Get();
 }
 
@@ -36,7 +37,8 @@ std::string GridColumnHeader(int column, Language language) {
     return {};
 }
 
-int ContactPictureIndex(const ContactCell& cell, bool simulation, bool powerIn, bool operandOn, bool powerOut) {
+int ContactPictureIndex(const ContactCell& cell, bool simulation, bool powerIn, bool operandOn,
+                        bool powerOut) {
     if (!simulation) return 0;
     if (cell.kind == kEmpty) return 1;
     if (cell.kind == kLink || cell.kind == kInverter) return powerIn ? 2 : 1;
@@ -58,68 +60,103 @@ int LinkPictureIndex(int32_t shape, bool simulation, bool powered) {
 CoilIconChoice CoilIconFor(const CoilCell& cell) {
     switch (cell.kind) {
         case kDQ:
-        case kAux: return {CoilIcon::Discrete, cell.coilType};
-        case kTmr: return {CoilIcon::Timer, cell.coilType};
-        case kCnt: return {CoilIcon::Counter, cell.coilType};
-        case kScr: return {CoilIcon::Screen, cell.coilType};
-        case kSmA: return {CoilIcon::StateMachine, 0};
-        case kSmB: return {CoilIcon::StateMachine, 1};
-        case kTmrTick: return {CoilIcon::Screen, 1};
-        default: return {};
+        case kAux:
+            return {CoilIcon::Discrete, cell.coilType};
+        case kTmr:
+            return {CoilIcon::Timer, cell.coilType};
+        case kCnt:
+            return {CoilIcon::Counter, cell.coilType};
+        case kScr:
+            return {CoilIcon::Screen, cell.coilType};
+        case kSmA:
+            return {CoilIcon::StateMachine, 0};
+        case kSmB:
+            return {CoilIcon::StateMachine, 1};
+        case kTmrTick:
+            return {CoilIcon::Screen, 1};
+        default:
+            return {};
     }
 }
 
 std::optional<std::string> ContactLadderComment(const ProjectBlocks& blocks, int32_t kind, int32_t number) {
     switch (kind) {
         case kDIn:
-        case kDInFlt: return CommentOf(blocks.discreteInputs, kDiscreteInputCount, number);
-        case kDQ: return CommentOf(blocks.discreteOutputs, kDiscreteOutputCount, number);
-        case kAux: return CommentOf(blocks.auxiliaryRelays, kAuxiliaryCount, number);
-        case kTmr: return CommentOf(blocks.timers, kTimerCount, number);
-        case kCnt: return CommentOf(blocks.counters, kCounterCount, number);
-        case kCntCmp: return CommentOf(blocks.counterComparators, kCounterComparatorCount, number);
-        case kFstCnt: return CommentOf(blocks.fastCounters, kFastCounterCount, number);
-        case kSmA: return PageCommentOf(blocks.stateMachines.pages[0].outputs, number);
-        case kSmB: return PageCommentOf(blocks.stateMachines.pages[1].outputs, number);
+        case kDInFlt:
+            return CommentOf(blocks.discreteInputs, kDiscreteInputCount, number);
+        case kDQ:
+            return CommentOf(blocks.discreteOutputs, kDiscreteOutputCount, number);
+        case kAux:
+            return CommentOf(blocks.auxiliaryRelays, kAuxiliaryCount, number);
+        case kTmr:
+            return CommentOf(blocks.timers, kTimerCount, number);
+        case kCnt:
+            return CommentOf(blocks.counters, kCounterCount, number);
+        case kCntCmp:
+            return CommentOf(blocks.counterComparators, kCounterComparatorCount, number);
+        case kFstCnt:
+            return CommentOf(blocks.fastCounters, kFastCounterCount, number);
+        case kSmA:
+            return PageCommentOf(blocks.stateMachines.pages[0].outputs, number);
+        case kSmB:
+            return PageCommentOf(blocks.stateMachines.pages[1].outputs, number);
         case kKey:
-        case kKeyFlt: return CommentOf(blocks.keys, kKeyCount, number);
-        case kAnCmp: return CommentOf(blocks.analogComparators, kAnalogComparatorCount, number);
-        case kPswd: return CommentOf(blocks.passwordFlags, kPasswordFlagCount, number);
-        case kCfgFlg: return CommentOf(blocks.configurationFlags, kConfigurationFlagCount, number);
+        case kKeyFlt:
+            return CommentOf(blocks.keys, kKeyCount, number);
+        case kAnCmp:
+            return CommentOf(blocks.analogComparators, kAnalogComparatorCount, number);
+        case kPswd:
+            return CommentOf(blocks.passwordFlags, kPasswordFlagCount, number);
+        case kCfgFlg:
+            return CommentOf(blocks.configurationFlags, kConfigurationFlagCount, number);
         case kRTCWA:
             if (number < 1 || number > kAlarmCount) return std::nullopt;
             return CommentOf(&blocks.weeklyAlarms[number - 1][0], 1, 1);
         case kRTCYA:
             if (number < 1 || number > kAlarmCount) return std::nullopt;
             return CommentOf(&blocks.yearlyAlarms[number - 1][0], 1, 1);
-        case kNetIn: return CommentOf(blocks.netInputs, kNetInputCount, number);
-        case kSys: return CommentOf(blocks.systemFlags, kSystemFlagRecordCount, number);
-        default: return std::nullopt;
+        case kNetIn:
+            return CommentOf(blocks.netInputs, kNetInputCount, number);
+        case kSys:
+            return CommentOf(blocks.systemFlags, kSystemFlagRecordCount, number);
+        default:
+            return std::nullopt;
     }
 }
 
 std::optional<std::string> CoilLadderComment(const ProjectBlocks& blocks, int32_t kind, int32_t number) {
     switch (kind) {
-        case kDQ: return CommentOf(blocks.discreteOutputs, kDiscreteOutputCount, number);
-        case kAux: return CommentOf(blocks.auxiliaryRelays, kAuxiliaryCount, number);
-        case kTmr: return CommentOf(blocks.timers, kTimerCount, number);
-        case kCnt: return CommentOf(blocks.counters, kCounterCount, number);
-        case kSmA: return PageCommentOf(blocks.stateMachines.pages[0].inputs, number);
-        case kSmB: return PageCommentOf(blocks.stateMachines.pages[1].inputs, number);
+        case kDQ:
+            return CommentOf(blocks.discreteOutputs, kDiscreteOutputCount, number);
+        case kAux:
+            return CommentOf(blocks.auxiliaryRelays, kAuxiliaryCount, number);
+        case kTmr:
+            return CommentOf(blocks.timers, kTimerCount, number);
+        case kCnt:
+            return CommentOf(blocks.counters, kCounterCount, number);
+        case kSmA:
+            return PageCommentOf(blocks.stateMachines.pages[0].inputs, number);
+        case kSmB:
+            return PageCommentOf(blocks.stateMachines.pages[1].inputs, number);
         case kScr:
             // Scr n is screen n (screen 0 is the welcome screen); its first sub-screen holds the comment.
             if (number < 1 || number >= kRunTimeScreenCount) return std::nullopt;
             return CommentOf(&blocks.runTimeScreens[number][0], 1, 1);
-        case kTmrTick: return CommentOf(blocks.timerTicks, kTimerTickCount, number);
-        default: return std::nullopt;
+        case kTmrTick:
+            return CommentOf(blocks.timerTicks, kTimerTickCount, number);
+        default:
+            return std::nullopt;
     }
 }
 
 const char* EditionTitle(int edition) {
     switch (edition) {
-        case 2: return "PELAR® Ladder Editor V2.4 Rev.A";
-        case 3: return "TOLVI® Ladder Editor V2.4 Rev.A";
-        default: return "ZEVO® Ladder Editor V2.4 Rev.A";
+        case 2:
+            return "PELAR® Ladder Editor V2.4 Rev.A";
+        case 3:
+            return "TOLVI® Ladder Editor V2.4 Rev.A";
+        default:
+            return "ZEVO® Ladder Editor V2.4 Rev.A";
     }
 }
 

@@ -23,7 +23,8 @@ struct LineSimulationState {
 };
 
 // Picture index of a contact cell: 0 in editor mode; in simulation by power and operand state.
-int ContactPictureIndex(const ContactCell& cell, bool simulation, bool powerIn, bool operandOn, bool powerOut);
+int ContactPictureIndex(const ContactCell& cell, bool simulation, bool powerIn, bool operandOn,
+                        bool powerOut);
 // 0 no coil / 1 coil (editor); 2 not energised, 3 energised, 4 no coil (simulation).
 int CoilPictureIndex(const CoilCell& cell, bool simulation, bool energised);
 // Shape (editor); shape + 12 without power, shape + 24 with power (simulation). Shapes outside

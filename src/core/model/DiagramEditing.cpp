@@ -6,8 +6,12 @@ namespace kt7 {
 
 namespace {
 
-bool ValidColumn(int column) { return column >= 1 && column <= kContactColumns; }
-bool ValidLine(int line) { return line >= 1 && line <= kLineCount; }
+bool ValidColumn(int column) {
+    return column >= 1 && column <= kContactColumns;
+}
+bool ValidLine(int line) {
+    return line >= 1 && line <= kLineCount;
+}
 
 // Maps a shape through a table of (from, to) pairs; other shapes stay.
 int32_t MapShape(int32_t shape, std::initializer_list<std::pair<int32_t, int32_t>> table) {
@@ -37,7 +41,8 @@ bool SetContact(LadderDiagram& diagram, int column, int line, int32_t kind, int3
 }
 
 bool SetContactVariant(LadderDiagram& diagram, int column, int line, int32_t variant) {
-    if (!ValidColumn(column) || !ValidLine(line) || variant < kNormallyOpen || variant > kFallingEdge) return false;
+    if (!ValidColumn(column) || !ValidLine(line) || variant < kNormallyOpen || variant > kFallingEdge)
+        return false;
     ContactCell& cell = diagram.Contact(column, line);
     if (cell.kind == kEmpty || cell.kind == kLink || cell.kind == kInverter) return false;
     if (variant >= kRisingEdge && !KindAllowsEdgeVariants(cell.kind)) return false;
@@ -80,7 +85,7 @@ void SetLineComment(LadderDiagram& diagram, int line, std::string_view cp1254Tex
     diagram.Comment(line).Set(cp1254Text.substr(0, kCommentMaxLength));
 }
 
-void DeleteRange(LadderDiagram& diagram, GridCell from, GridCell to) {
+void DeleteRange(LadderDiagram& diagram, GridPosition from, GridPosition to) {
     const int firstColumn = std::max(1, std::min(from.column, to.column));
     const int lastColumn = std::min(kCommentColumn, std::max(from.column, to.column));
     const int firstRow = std::max(1, std::min(from.row, to.row));
@@ -161,36 +166,45 @@ bool CoilPickerItemEnabled(int32_t kind, int32_t number) {
 int ContactPickerColumnLength(int32_t kind) {
     switch (kind) {
         case kDIn:
-        case kDInFlt: return 14;
-        case kDQ: return 10;
+        case kDInFlt:
+            return 14;
+        case kDQ:
+            return 10;
         case kAux:
         case kTmr:
         case kCnt:
         case kCntCmp:
         case kAnCmp:
-        case kNetIn: return 16;
+        case kNetIn:
+            return 16;
         case kSmA:
-        case kSmB: return 8;
-        default: return 0;
+        case kSmB:
+            return 8;
+        default:
+            return 0;
     }
 }
 
 int CoilPickerColumnLength(int32_t kind) {
     switch (kind) {
-        case kDQ: return 10;
+        case kDQ:
+            return 10;
         case kAux:
         case kTmr:
         case kCnt:
-        case kScr: return 16;
+        case kScr:
+            return 16;
         case kSmA:
-        case kSmB: return 10;
-        default: return 0;
+        case kSmB:
+            return 10;
+        default:
+            return 0;
     }
 }
 
-void WireDrawing::Select(LadderDiagram& diagram, GridCell c, bool drawing) {
-    const GridCell p = previous_;
-    const GridCell q = beforePrevious_;
+void WireDrawing::Select(LadderDiagram& diagram, GridPosition c, bool drawing) {
+    const GridPosition p = previous_;
+    const GridPosition q = beforePrevious_;
     if (drawing && c.IsValid() && p.IsValid()) {
         if (IsContactColumn(c.column) && c.row == p.row) {
             ContactCell& contact = diagram.Contact(ContactIndexOfColumn(c.column), c.row);
@@ -276,7 +290,8 @@ void WireDrawing::Select(LadderDiagram& diagram, GridCell c, bool drawing) {
     previous_ = c;
 }
 
-std::optional<GridCell> FindNextContact(const LadderDiagram& diagram, Operand operand, GridCell from) {
+std::optional<GridPosition> FindNextContact(const LadderDiagram& diagram, Operand operand,
+                                            GridPosition from) {
     if (operand.kind == kEmpty) return std::nullopt;
     // Position index over (line, contact column): the position after the selected cell.
     int line = std::clamp(from.row, 1, kLineCount);
@@ -290,7 +305,8 @@ std::optional<GridCell> FindNextContact(const LadderDiagram& diagram, Operand op
     }
     for (int step = 0; step < kContactSearchPositions; ++step) {
         const ContactCell& cell = diagram.Contact(index, line);
-        if (cell.kind == operand.kind && cell.number == operand.number) return GridCell{ContactColumnOf(index), line};
+        if (cell.kind == operand.kind && cell.number == operand.number)
+            return GridPosition{ContactColumnOf(index), line};
         if (++index > kContactColumns) {
             index = 1;
             line = line % kLineCount + 1;
@@ -299,12 +315,13 @@ std::optional<GridCell> FindNextContact(const LadderDiagram& diagram, Operand op
     return std::nullopt;
 }
 
-std::optional<GridCell> FindNextCoil(const LadderDiagram& diagram, Operand operand, GridCell from) {
+std::optional<GridPosition> FindNextCoil(const LadderDiagram& diagram, Operand operand, GridPosition from) {
     if (operand.kind == kEmpty) return std::nullopt;
     int line = std::clamp(from.row, 1, kLineCount) % kLineCount + 1;
     for (int step = 0; step < kCoilSearchLines; ++step) {
         const CoilCell& coil = diagram.Coil(line);
-        if (coil.kind == operand.kind && coil.number == operand.number) return GridCell{kCoilColumn, line};
+        if (coil.kind == operand.kind && coil.number == operand.number)
+            return GridPosition{kCoilColumn, line};
         line = line % kLineCount + 1;
     }
     return std::nullopt;

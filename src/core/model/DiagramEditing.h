@@ -20,20 +20,32 @@ constexpr int kCoilColumn = 11;
 constexpr int kCommentColumn = 12;
 constexpr int kCommentMaxLength = 38;
 
-struct GridCell {
+struct GridPosition {
     int column = -1;
     int row = 0;
     bool IsValid() const { return column >= 0 && column < kGridColumnCount && row >= 1 && row <= kLineCount; }
-    friend bool operator==(const GridCell&, const GridCell&) = default;
+    friend bool operator==(const GridPosition&, const GridPosition&) = default;
 };
 
-inline bool IsContactColumn(int column) { return column >= 1 && column <= 9 && column % 2 == 1; }
-inline bool IsLinkColumn(int column) { return column >= 2 && column <= 10 && column % 2 == 0; }
+inline bool IsContactColumn(int column) {
+    return column >= 1 && column <= 9 && column % 2 == 1;
+}
+inline bool IsLinkColumn(int column) {
+    return column >= 2 && column <= 10 && column % 2 == 0;
+}
 // Contact or link column index 1 … 5 of a grid column.
-inline int ContactIndexOfColumn(int column) { return (column + 1) / 2; }
-inline int LinkIndexOfColumn(int column) { return column / 2; }
-inline int ContactColumnOf(int index) { return 2 * index - 1; }
-inline int LinkColumnOf(int index) { return 2 * index; }
+inline int ContactIndexOfColumn(int column) {
+    return (column + 1) / 2;
+}
+inline int LinkIndexOfColumn(int column) {
+    return column / 2;
+}
+inline int ContactColumnOf(int index) {
+    return 2 * index - 1;
+}
+inline int LinkColumnOf(int index) {
+    return 2 * index;
+}
 
 // --- cell operations (line 1 … 256, column 1 … 5; out-of-range requests change nothing) -------
 
@@ -57,7 +69,7 @@ bool KindAllowsEdgeVariants(int32_t kind);
 
 // Delete key over a selected range (inclusive, any corner order): contacts cleared, links set to
 // shape 0, coils cleared, comments emptied; the number column is ignored.
-void DeleteRange(LadderDiagram& diagram, GridCell from, GridCell to);
+void DeleteRange(LadderDiagram& diagram, GridPosition from, GridPosition to);
 
 // Insert Line at `line`: asks (message 19) when line 256 holds anything; returns false when the
 // user declined or the line is out of range.
@@ -98,15 +110,15 @@ int CoilPickerColumnLength(int32_t kind);
 
 // Remembers the last two selected cells; every selection change goes through Select.
 class WireDrawing {
-public:
+  public:
     // Applies the wire rules when `drawing` is set, then shifts the history.
-    void Select(LadderDiagram& diagram, GridCell cell, bool drawing);
-    void Reset() { previous_ = beforePrevious_ = GridCell{}; }
-    GridCell Previous() const { return previous_; }
+    void Select(LadderDiagram& diagram, GridPosition cell, bool drawing);
+    void Reset() { previous_ = beforePrevious_ = GridPosition{}; }
+    GridPosition Previous() const { return previous_; }
 
-private:
-    GridCell previous_;
-    GridCell beforePrevious_;
+  private:
+    GridPosition previous_;
+    GridPosition beforePrevious_;
 };
 
 // --- searches -----------------------------------------------------------------------------------
@@ -115,9 +127,9 @@ constexpr int kContactSearchPositions = 1283;
 constexpr int kCoilSearchLines = 259;
 
 // Next contact cell holding (kind, number), any variant, after `from`; nullopt when none.
-std::optional<GridCell> FindNextContact(const LadderDiagram& diagram, Operand operand, GridCell from);
+std::optional<GridPosition> FindNextContact(const LadderDiagram& diagram, Operand operand, GridPosition from);
 // Next coil cell holding (kind, number), starting at the line after `from`.
-std::optional<GridCell> FindNextCoil(const LadderDiagram& diagram, Operand operand, GridCell from);
+std::optional<GridPosition> FindNextCoil(const LadderDiagram& diagram, Operand operand, GridPosition from);
 
 // Messages 204 / 205 of a search that found nothing.
 constexpr int kMessageContactNotFound = 204;

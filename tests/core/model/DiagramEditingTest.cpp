@@ -1,10 +1,9 @@
-#include "model/DiagramEditing.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "model/DiagramDisplay.h"
+#include "model/DiagramEditing.h"
 #include "model/Project.h"
 #include "support/RecordingDialogs.h"
 
@@ -12,7 +11,7 @@ namespace kt7 {
 namespace {
 
 class DiagramEditingTest : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<Project> project = std::make_unique<Project>();
     LadderDiagram& diagram = project->Diagram();
     test::RecordingDialogs dialogs;
@@ -71,7 +70,8 @@ TEST_F(DiagramEditingTest, PickerStates) {
 
     ContactPickerState find = ContactPickerStateFor(ContactCell{kDIn, 3, 1}, true);
     EXPECT_EQ(find.checkedKind, kEmpty);
-    EXPECT_FALSE(find.deleteEnabled || find.inverterLinkEnabled || find.lineItemsEnabled || find.variantEnabled[0]);
+    EXPECT_FALSE(find.deleteEnabled || find.inverterLinkEnabled || find.lineItemsEnabled ||
+                 find.variantEnabled[0]);
 
     CoilPickerState coil = CoilPickerStateFor(CoilCell{kDQ, 5, 2}, false);
     EXPECT_EQ(coil.typesEnabledKind, kDQ);
@@ -88,7 +88,7 @@ TEST_F(DiagramEditingTest, DeleteRangeOverWholeLine) {
     SetCoil(diagram, 4, kDQ, 1);
     SetLineComment(diagram, 4, "pump");
     SetContact(diagram, 1, 5, kDIn, 2);
-    DeleteRange(diagram, GridCell{12, 4}, GridCell{0, 4});
+    DeleteRange(diagram, GridPosition{12, 4}, GridPosition{0, 4});
     EXPECT_TRUE(diagram.IsLineEmpty(4));
     EXPECT_EQ(diagram.Contact(1, 5).kind, kDIn);
 }
@@ -134,8 +134,9 @@ TEST_F(DiagramEditingTest, CommentIsCutTo38Characters) {
 }
 
 // Walks the cursor through cells with the drawing flag set.
-void Walk(LadderDiagram& diagram, WireDrawing& wire, std::initializer_list<GridCell> cells, bool drawing = true) {
-    for (GridCell cell : cells) wire.Select(diagram, cell, drawing);
+void Walk(LadderDiagram& diagram, WireDrawing& wire, std::initializer_list<GridPosition> cells,
+          bool drawing = true) {
+    for (GridPosition cell : cells) wire.Select(diagram, cell, drawing);
 }
 
 TEST_F(DiagramEditingTest, WireDrawingRightAlongALine) {
@@ -161,7 +162,7 @@ TEST_F(DiagramEditingTest, WireDrawingBranchDownAndBack) {
     wire.Select(diagram, {1, 1}, false);
     Walk(diagram, wire, {{2, 1}, {2, 2}});
     EXPECT_EQ(diagram.Link(1, 1), kLinkHorizontalDown);  // 1 gains Down
-    EXPECT_EQ(diagram.Link(1, 2), kLinkNone);             // empty link entered from above stays
+    EXPECT_EQ(diagram.Link(1, 2), kLinkNone);            // empty link entered from above stays
     Walk(diagram, wire, {{3, 2}});
     EXPECT_EQ(diagram.Link(1, 2), kLinkUpRight);  // Q on the row above: from above, turning right
     EXPECT_EQ(diagram.Contact(2, 2).kind, kLink);
@@ -187,31 +188,31 @@ TEST_F(DiagramEditingTest, WireDrawingLeftAndVertical) {
 TEST_F(DiagramEditingTest, FindNextContactWrapsAndIgnoresVariant) {
     SetContact(diagram, 3, 100, kTmr, 7);
     SetContactVariant(diagram, 3, 100, kFallingEdge);
-    auto found = FindNextContact(diagram, {kTmr, 7}, GridCell{1, 200});
+    auto found = FindNextContact(diagram, {kTmr, 7}, GridPosition{1, 200});
     ASSERT_TRUE(found);
-    EXPECT_EQ(*found, (GridCell{5, 100}));
+    EXPECT_EQ(*found, (GridPosition{5, 100}));
     // Only in the selected cell: found again after a full round.
-    found = FindNextContact(diagram, {kTmr, 7}, GridCell{5, 100});
+    found = FindNextContact(diagram, {kTmr, 7}, GridPosition{5, 100});
     ASSERT_TRUE(found);
-    EXPECT_EQ(*found, (GridCell{5, 100}));
-    EXPECT_FALSE(FindNextContact(diagram, {kTmr, 8}, GridCell{1, 1}));
-    EXPECT_FALSE(FindNextContact(diagram, {kEmpty, 0}, GridCell{1, 1}));
+    EXPECT_EQ(*found, (GridPosition{5, 100}));
+    EXPECT_FALSE(FindNextContact(diagram, {kTmr, 8}, GridPosition{1, 1}));
+    EXPECT_FALSE(FindNextContact(diagram, {kEmpty, 0}, GridPosition{1, 1}));
     // From the last contact column the search goes on with the next line.
     SetContact(diagram, 1, 1, kTmr, 7);
-    found = FindNextContact(diagram, {kTmr, 7}, GridCell{9, 256});
+    found = FindNextContact(diagram, {kTmr, 7}, GridPosition{9, 256});
     ASSERT_TRUE(found);
-    EXPECT_EQ(*found, (GridCell{1, 1}));
+    EXPECT_EQ(*found, (GridPosition{1, 1}));
 }
 
 TEST_F(DiagramEditingTest, FindNextCoilStartsOnTheNextLine) {
     SetCoil(diagram, 9, kCnt, 2);
-    auto found = FindNextCoil(diagram, {kCnt, 2}, GridCell{11, 9});
+    auto found = FindNextCoil(diagram, {kCnt, 2}, GridPosition{11, 9});
     ASSERT_TRUE(found);
     EXPECT_EQ(found->row, 9);
-    found = FindNextCoil(diagram, {kCnt, 2}, GridCell{3, 256});
+    found = FindNextCoil(diagram, {kCnt, 2}, GridPosition{3, 256});
     ASSERT_TRUE(found);
     EXPECT_EQ(found->row, 9);
-    EXPECT_FALSE(FindNextCoil(diagram, {kCnt, 3}, GridCell{3, 1}));
+    EXPECT_FALSE(FindNextCoil(diagram, {kCnt, 3}, GridPosition{3, 1}));
 }
 
 TEST(DiagramDisplayTest, PictureIndexes) {

@@ -99,6 +99,26 @@ TEST_F(ProjectFileTest, SaveAndOpenRoundTripEveryBlockByteForByte) {
     EXPECT_EQ(opened.CurrentLanguage(), Language::English);
 }
 
+TEST_F(ProjectFileTest, AnyBytesBehindAValidChecksumLoadAndSaveBackUnchanged) {
+    std::mt19937 generator(2026);
+    for (int round = 0; round < 5; ++round) {
+        std::vector<uint8_t> body(kBodySize516);
+        for (uint8_t& byte : body) byte = static_cast<uint8_t>(generator());
+        const int32_t version = kVersion24, lines = kLineCount;
+        std::memcpy(body.data(), &version, 4);
+        std::memcpy(body.data() + 4, &lines, 4);
+        Write(Path("random.ldr"), EncodeProjectFile(body.data(), body.size(), kSeed));
+        Project project;
+        RecordingDialogs dialogs;
+        ASSERT_EQ(OpenLadderFile(project, Path("random.ldr"), dialogs), OpenResult::Opened);
+        EXPECT_EQ(BodyOf(project), body);
+        ASSERT_TRUE(SaveFile(project, Path("again.ldr"), kVersion24, nullptr));
+        Project again;
+        ASSERT_EQ(OpenLadderFile(again, Path("again.ldr"), dialogs), OpenResult::Opened);
+        EXPECT_EQ(BodyOf(again), body);
+    }
+}
+
 TEST_F(ProjectFileTest, TwoSavesDifferInSeedAndBytesButDecodeAlike) {
     Project project = SampleProject();
     ASSERT_TRUE(SaveFile(project, Path("one.ldr"), kVersion24, nullptr));

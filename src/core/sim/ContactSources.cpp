@@ -1,0 +1,150 @@
+// Where each contact kind reads its value: resolved once per cell when simulation starts, so the
+// pass reads a byte instead of decoding kind and number on every evaluation.
+
+#include "model/Operands.h"
+#include "sim/SimulationEngine.h"
+#include "sim/SimulationSteps.h"
+
+namespace kt7 {
+namespace sim {
+
+namespace {
+
+bool InRange(int32_t number, int count) { return number >= 1 && number <= count; }
+
+ContactSource Bits(const SimulationImage& image, const uint8_t& value, const uint8_t& rising,
+                   const uint8_t& falling) {
+    return {OffsetOf(image, &value), OffsetOf(image, &rising), OffsetOf(image, &falling)};
+}
+
+ContactSource Bits(const SimulationImage& image, const BitState& bit) {
+    return Bits(image, bit.value, bit.rising, bit.falling);
+}
+
+}  // namespace
+
+ContactSource ResolveContactSource(const SimulationImage& image, int32_t kind, int32_t number) {
+    const uint32_t zero = OffsetOf(image, &image.constantZero);
+    const ContactSource none{zero, zero, zero};
+    const int i = number - 1;
+    switch (kind) {
+        case kLink:
+            return {OffsetOf(image, &image.constantOne), zero, zero};
+        case kDIn:
+        case kDInFlt:
+        case kKey:
+        case kKeyFlt: {
+            const bool key = kind == kKey || kind == kKeyFlt;
+            if (!InRange(number, key ? kKeyCount : kDiscreteInputCount)) return none;
+            const FilteredInputState& input = key ? image.keys[i] : image.discreteInputs[i];
+            if (kind == kDIn || kind == kKey) return Bits(image, input.raw, input.rawRising, input.rawFalling);
+            return Bits(image, input.filtered, input.filteredRising, input.filteredFalling);
+        }
+        case kDQ:
+            if (!InRange(number, kDiscreteOutputCount)) return none;
+            return Bits(image, image.outputs[i].value, image.outputs[i].rising, image.outputs[i].falling);
+        case kAux:
+            if (!InRange(number, kAuxiliaryCount)) return none;
+            return Bits(image, image.auxiliaries[i].value, image.auxiliaries[i].rising,
+                        image.auxiliaries[i].falling);
+        case kTmr:
+            if (!InRange(number, kTimerCount)) return none;
+            return Bits(image, image.timers[i].output, image.timers[i].outputRising, image.timers[i].outputFalling);
+        case kCnt:
+            if (!InRange(number, kCounterCount)) return none;
+            return Bits(image, image.counters[i].output, image.counters[i].outputRising,
+                        image.counters[i].outputFalling);
+        case kCntCmp:
+            if (!InRange(number, kCounterComparatorCount)) return none;
+            return Bits(image, image.counterComparators[i]);
+        case kFstCnt:
+            if (!InRange(number, kFastCounterCount)) return none;
+            return Bits(image, image.fastCounters[i].pulse);
+        case kAnCmp:
+            if (!InRange(number, kAnalogComparatorCount)) return none;
+            return Bits(image, image.analogComparators[i].output, image.analogComparators[i].outputRising,
+                        image.analogComparators[i].outputFalling);
+        case kSmA:
+        case kSmB:
+            if (!InRange(number, kSmOutputCount)) return none;
+            return Bits(image, image.machines[kind == kSmA ? kSmMachineA : kSmMachineB].outputs[i]);
+        case kNetIn:
+            if (!InRange(number, kNetInputCount)) return none;
+            return Bits(image, image.netInputs[i]);
+        case kSys:
+            // Only PowerONRst exists in the simulator; the error flags never fire here.
+            if (number != 1) return none;
+            return Bits(image, image.powerOnReset);
+        case kPswd:
+            if (!InRange(number, kPasswordFlagCount)) return none;
+            return {OffsetOf(image, &image.passwordValues[i]), zero, zero};
+        case kCfgFlg:
+            if (!InRange(number, kConfigurationFlagCount)) return none;
+            return {OffsetOf(image, &image.configurationFlags[i]), zero, zero};
+        case kRTCWA:
+            if (!InRange(number, kAlarmCount)) return none;
+            return {OffsetOf(image, &image.clock.weeklyAlarms[i]), zero, zero};
+        case kRTCYA:
+            if (!InRange(number, kAlarmCount)) return none;
+            return {OffsetOf(image, &image.clock.yearlyAlarms[i]), zero, zero};
+        default:
+            return none;
+    }
+}
+
+CompiledContact CompileContact(const SimulationImage& image, const ContactCell& cell) {
+    const ContactSource source = ResolveContactSource(image, cell.kind, cell.number);
+    CompiledContact compiled{source.value, source.rising, source.falling, kOpOff};
+    switch (cell.kind) {
+        case kEmpty:
+            break;
+        case kLink:
+            compiled.operation = kOpLink;  // a Link conducts whatever its variant says
+            break;
+        case kInverter:
+            compiled.operation = kOpInverter;
+            break;
+        default:
+            switch (cell.variant) {
+                case kNormallyOpen: compiled.operation = kOpNormallyOpen; break;
+                case kNormallyClosed: compiled.operation = kOpNormallyClosed; break;
+                case kRisingEdge: compiled.operation = kOpRisingEdge; break;
+                case kFallingEdge: compiled.operation = kOpFallingEdge; break;
+                default: break;  // an unknown variant never conducts
+            }
+    }
+    return compiled;
+}
+
+void CompileDiagram(SimulationImage& image, const LadderDiagram& diagram) {
+    for (int column = 0; column < kContactColumns; ++column) {
+        image.downLineCount[column] = 0;
+        image.upLineCount[column] = 0;
+        for (int line = 0; line < kLineCount; ++line) {
+            image.program[column][line] = CompileContact(image, diagram.contacts[column][line]);
+            // The sweeps never leave the diagram: no Down from the last line, no Up from the first.
+            if (line + 1 < kLineCount && LinkHas(diagram.links[column][line], kLinkDown))
+                image.downLines[column][image.downLineCount[column]++] = static_cast<int16_t>(line);
+        }
+        for (int line = kLineCount - 1; line >= 1; --line)
+            if (LinkHas(diagram.links[column][line], kLinkUp))
+                image.upLines[column][image.upLineCount[column]++] = static_cast<int16_t>(line);
+    }
+    image.coilCount = 0;
+    for (int line = 0; line < kLineCount; ++line) {
+        const CoilCell& coil = diagram.coils[line];
+        if (!IsValidCoilOperand(coil.kind, coil.number)) continue;
+        if (coil.coilType < 0 || coil.coilType >= CoilTypeCount(coil.kind)) continue;
+        image.coils[image.coilCount++] = {static_cast<int16_t>(line), static_cast<uint8_t>(coil.kind),
+                                          static_cast<uint8_t>(coil.coilType),
+                                          static_cast<int16_t>(coil.number - 1)};
+    }
+}
+
+}  // namespace sim
+
+uint8_t ContactValue(const SimulationImage& image, int32_t kind, int32_t number) {
+    return sim::ImageBytes(image)[sim::ResolveContactSource(image, kind, number).value];
+}
+
+}  // namespace kt7

@@ -1,0 +1,78 @@
+#include "gui/check/WarningUnit.h"
+
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "gui/lang/LadderMessage.h"
+#include "lang/Messages.h"
+
+namespace kt7 {
+
+namespace {
+constexpr int kWidth = 648;
+constexpr int kHeight = 405;
+constexpr int kMessageWarnings = 54;
+constexpr int kMessageDone = 24;
+}  // namespace
+
+TWarningForm::TWarningForm(std::function<Language()> language, QWidget* parent)
+    : QDialog(parent), language_(std::move(language)) {
+    setObjectName("WarningForm");
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(kWidth, kHeight);
+    WarningMemo = new QPlainTextEdit(this);
+    WarningMemo->setObjectName("WarningMemo");
+    WarningMemo->setReadOnly(true);
+    WarningMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    WarningMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont memoFont("Arial");
+    memoFont.setPixelSize(13);
+    WarningMemo->setFont(memoFont);
+    WarningMemo->setGeometry(8, 8, kWidth - 16, kHeight - 56);
+    DoneButton = new QPushButton(this);
+    DoneButton->setObjectName("DoneButton");
+    DoneButton->setGeometry(kWidth - 8 - 90, kHeight - 38, 90, 28);
+    DoneButton->setDefault(true);
+    connect(DoneButton, &QPushButton::clicked, this, &QDialog::accept);
+    UpdateCaptions();
+}
+
+void TWarningForm::SetLines(const std::vector<std::string>& lines, bool hasWarnings) {
+    QStringList text;
+    for (const std::string& line : lines) text << QString::fromStdString(line);
+    WarningMemo->setPlainText(text.join('\n'));
+    hasWarnings_ = hasWarnings;
+}
+
+QStringList TWarningForm::Lines() const {
+    return WarningMemo->toPlainText().split('\n');
+}
+
+void TWarningForm::UpdateCaptions() {
+    const Language language = language_ ? language_() : Language::Turkish;
+    setWindowTitle(QString::fromUtf8(MessageString(kMessageWarnings, language)));
+    DoneButton->setText(QString::fromUtf8(MessageString(kMessageDone, language)));
+}
+
+void TWarningForm::showEvent(QShowEvent* event) {
+    UpdateCaptions();
+    QDialog::showEvent(event);
+}
+
+void TWarningForm::ShowModal() {
+    UpdateCaptions();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(kWidth / 2, kHeight / 2));
+    }
+    if (TLadderInformationForm::HasAnswerHook()) {
+        // Tests look at the list without a modal loop.
+        return;
+    }
+    exec();
+}
+
+}  // namespace kt7

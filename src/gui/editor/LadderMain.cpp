@@ -1,0 +1,844 @@
+#include "gui/editor/LadderMain.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "check/SyntaxCheck.h"
+#include "check/Warnings.h"
+#include "device/DeviceConversation.h"
+#include "device/SerialLink.h"
+#include "gui/check/WarningUnit.h"
+#include "gui/editor/TableWindows.h"
+#include "lang/CodePage1254.h"
+#include "model/DiagramDisplay.h"
+#include "model/ProjectFile.h"
+#include "model/VersionFeatures.h"
+
+namespace kt7 {
+
+namespace {
+
+constexpr int kMessageEditor = 11;
+constexpr int kMessageSimulation = 12;
+constexpr int kMessageExitQuery = 20;
+constexpr int kMessageDownloading = 44;
+constexpr int kMessageNewQuery = 52;
+constexpr int kMessageOpenQuery = 53;
+constexpr int kMessageReviewWarnings = 55;
+constexpr int kMessageEraseQuery = 64;
+constexpr int kMessageResetQuery = 213;
+constexpr int kGridLeft = 10;
+constexpr int kGridTop = 32;
+constexpr int kGridBottomMargin = 8;
+constexpr int kProgressMaximum = 200;
+
+TMainForm::FileDialogHook& FileHook() {
+    static TMainForm::FileDialogHook hook;
+    return hook;
+}
+
+TMainForm::DevicePortFactory& PortFactory() {
+    static TMainForm::DevicePortFactory factory;
+    return factory;
+}
+
+std::string ToLocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+}  // namespace
+
+TMainForm::TMainForm(QStringList arguments, QWidget* parent)
+    : QMainWindow(parent),
+      dialogs_([this] { return project_.CurrentLanguage(); }),
+      arguments_(std::move(arguments)) {
+    setObjectName("MainForm");
+    central_ = new QWidget(this);
+    setCentralWidget(central_);
+
+    editorButton_ = new QPushButton(central_);
+    editorButton_->setObjectName("EditorButton");
+    editorButton_->setGeometry(kGridLeft, 4, 100, 25);
+    simulationButton_ = new QPushButton(central_);
+    simulationButton_->setObjectName("SimulationButton");
+    simulationButton_->setGeometry(kGridLeft + 105, 4, 100, 25);
+    connect(editorButton_, &QPushButton::clicked, this, &TMainForm::EditorButtonClick);
+    connect(simulationButton_, &QPushButton::clicked, this, &TMainForm::SimulationButtonClick);
+
+    warningsIndicator_ = new QPushButton(central_);
+    warningsIndicator_->setObjectName("WarningsIndicator");
+    warningsIndicator_->setGeometry(kGridLeft + 220, 4, 130, 25);
+    warningsIndicator_->setFlat(true);
+    warningsIndicator_->setAutoFillBackground(true);
+    warningsIndicator_->setStyleSheet(
+        "QPushButton { background: rgb(220, 0, 0); color: white; font-weight: bold; border: 1px solid "
+        "rgb(140, 0, 0); }");
+    warningsIndicator_->hide();
+    connect(warningsIndicator_, &QPushButton::clicked, this, [this] {
+        CheckWarnings();
+        warningForm_->ShowModal();
+    });
+    warningsTimer_.setInterval(1000);
+    connect(&warningsTimer_, &QTimer::timeout, this, &TMainForm::WarningsTimerTimer);
+
+    commProgressBar_ = new QProgressBar(central_);
+    commProgressBar_->setObjectName("CommProgressBar");
+    commProgressBar_->setRange(0, kProgressMaximum);
+    commProgressBar_->setTextVisible(false);
+    commProgressBar_->setGeometry(kGridLeft + 365, 7, 200, 18);
+    commProgressBar_->hide();
+    downloadLabel_ = new QLabel(central_);
+    downloadLabel_->setObjectName("DownloadLabel");
+    downloadLabel_->setGeometry(kGridLeft + 575, 4, 420, 25);
+    downloadLabel_->hide();
+
+    grid_ = new LadderDrawGrid(central_);
+    grid_->SetProject(&project_);
+    grid_->move(kGridLeft, kGridTop);
+
+    warningForm_ = new TWarningForm([this] { return project_.CurrentLanguage(); }, this);
+
+    BuildPickers();
+    BuildMenus();
+    ConnectGrid();
+
+    // Start-up: a new project with every default, counted as saved; no search remembered.
+    Initialize_All();
+    project_.TakeReferenceImage();
+    grid_->SelectCell({1, 1});
+
+    timer3_.setInterval(50);
+    connect(&timer3_, &QTimer::timeout, this, &TMainForm::Timer3Timer);
+    timer3_.start();
+    timer4_.setInterval(1000);
+    connect(&timer4_, &QTimer::timeout, this, &TMainForm::Timer4Timer);
+    timer4_.start();
+    resize(1280, 800);
+}
+
+TMainForm::~TMainForm() {
+    delete splash_;
+}
+
+QAction* TMainForm::Action(MenuId id) const {
+    return actions_.value(static_cast<int>(id));
+}
+QMenu* TMainForm::Menu(MenuId id) const {
+    return menus_.value(static_cast<int>(id));
+}
+
+void TMainForm::BuildMenus() {
+    for (const MenuEntry& entry : MainMenuEntries()) {
+        QMenu* parentMenu = entry.parent == MenuId::None ? nullptr : Menu(entry.parent);
+        QAction* action = nullptr;
+        if (entry.kind == EntryKind::Menu) {
+            QMenu* menu = parentMenu ? parentMenu->addMenu(QString()) : menuBar()->addMenu(QString());
+            menu->setObjectName(QString("Menu%1").arg(static_cast<int>(entry.id)));
+            menus_.insert(static_cast<int>(entry.id), menu);
+            action = menu->menuAction();
+        } else if (entry.kind == EntryKind::Separator) {
+            if (parentMenu == nullptr) continue;
+            action = parentMenu->addSeparator();
+            if (entry.hiddenSeparator) action->setVisible(false);
+            continue;
+        } else {
+            if (parentMenu == nullptr) continue;
+            action = parentMenu->addAction(QString());
+            if (*entry.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+            const MenuId id = entry.id;
+            connect(action, &QAction::triggered, this, [this, id] { HandleMenu(id); });
+        }
+        actions_.insert(static_cast<int>(entry.id), action);
+    }
+    // Check marks that opening a menu refreshes.
+    for (MenuId id : {MenuId::LadderSymbols, MenuId::ElectricalSymbols, MenuId::Turkish, MenuId::English,
+                      MenuId::Com1, MenuId::Com2, MenuId::Com3, MenuId::Com4, MenuId::Com20, MenuId::Com21,
+                      MenuId::CommFast, MenuId::CommNormal})
+        Action(id)->setCheckable(true);
+    connect(Menu(MenuId::Diagram), &QMenu::aboutToShow, this, [this] {
+        Action(MenuId::LadderSymbols)->setChecked(project_.Blocks().diagramSymbols == 0);
+        Action(MenuId::ElectricalSymbols)->setChecked(project_.Blocks().diagramSymbols == 1);
+    });
+    connect(Menu(MenuId::Language), &QMenu::aboutToShow, this, [this] {
+        Action(MenuId::Turkish)->setChecked(project_.CurrentLanguage() == Language::Turkish);
+        Action(MenuId::English)->setChecked(project_.CurrentLanguage() == Language::English);
+    });
+    connect(Menu(MenuId::CommPort), &QMenu::aboutToShow, this, [this] {
+        for (MenuId id :
+             {MenuId::Com1, MenuId::Com2, MenuId::Com3, MenuId::Com4, MenuId::Com20, MenuId::Com21})
+            Action(id)->setChecked(ComPortOf(id) == project_.Blocks().comPort);
+    });
+    connect(Menu(MenuId::CommSpeed), &QMenu::aboutToShow, this, [this] {
+        const int32_t speed = project_.Blocks().communicationSpeed;
+        if (speed == 1 || speed == 2) {
+            Action(MenuId::CommFast)->setChecked(speed == 1);
+            Action(MenuId::CommNormal)->setChecked(speed == 2);
+        }
+    });
+    UpdateMenuStates();
+}
+
+void TMainForm::ApplyEntryState(const MenuEntry& entry, QAction* action) {
+    bool enabled = true;
+    switch (entry.rule) {
+        case EnabledRule::Always:
+            enabled = true;
+            break;
+        case EnabledRule::EditorMode:
+            enabled = !simulation_;
+            break;
+        case EnabledRule::SimulationMode:
+            enabled = simulation_;
+            break;
+        case EnabledRule::TableWindow:
+            enabled = HasTableWindow(entry.window);
+            break;
+        case EnabledRule::DeviceLink:
+            enabled = HasDevicePortFactory();
+            break;
+        case EnabledRule::Hidden:
+            enabled = false;
+            action->setVisible(false);
+            break;
+    }
+    // While a device conversation runs the menus that could change the project are closed.
+    if (busy_ && entry.parent == MenuId::None && entry.id != MenuId::View) enabled = false;
+    action->setEnabled(enabled);
+}
+
+void TMainForm::UpdateMenuStates() {
+    for (const MenuEntry& entry : MainMenuEntries())
+        if (QAction* action = Action(entry.id); action != nullptr && entry.id != MenuId::None)
+            ApplyEntryState(entry, action);
+}
+
+void TMainForm::BuildPickers() {
+    contactPicker_ = new OperandPicker(OperandPicker::Type::Contact, this);
+    coilPicker_ = new OperandPicker(OperandPicker::Type::Coil, this);
+    linkPicker_ = new LinkPicker(this);
+    connect(contactPicker_, &OperandPicker::OperandChosen, this, &TMainForm::OnContactOperand);
+    connect(contactPicker_, &OperandPicker::CommandChosen, this, &TMainForm::OnPickerCommand);
+    connect(coilPicker_, &OperandPicker::OperandChosen, this, &TMainForm::OnCoilOperand);
+    connect(coilPicker_, &OperandPicker::CommandChosen, this, &TMainForm::OnPickerCommand);
+    connect(coilPicker_, &OperandPicker::CoilTypeChosen, this, [this](int kind, int type) {
+        if (SetCoilType(project_.Diagram(), grid_->CurrentCell().row, kind, type)) RefreshDiagram();
+    });
+    connect(linkPicker_, &LinkPicker::ShapeChosen, this, [this](int shape) {
+        const GridPosition cell = grid_->CurrentCell();
+        if (IsLinkColumn(cell.column) &&
+            SetLink(project_.Diagram(), LinkIndexOfColumn(cell.column), cell.row, shape))
+            RefreshDiagram();
+    });
+    // Closing a picker ends find mode, whatever was chosen.
+    connect(contactPicker_->Menu(), &QMenu::aboutToHide, this, [this] { contactFind_ = false; });
+    connect(coilPicker_->Menu(), &QMenu::aboutToHide, this, [this] { coilFind_ = false; });
+}
+
+void TMainForm::ConnectGrid() {
+    connect(grid_, &LadderDrawGrid::CellSelected, this, &TMainForm::OnCellSelected);
+    connect(grid_, &LadderDrawGrid::CellRightClicked, this, &TMainForm::OnRightClick);
+    connect(grid_, &LadderDrawGrid::CellDoubleClicked, this, &TMainForm::OnDoubleClick);
+    connect(grid_, &LadderDrawGrid::DeletePressed, this, &TMainForm::OnDelete);
+    connect(grid_, &LadderDrawGrid::FindNextPressed, this, [this](bool coil) {
+        if (coil)
+            FindNextCoil();
+        else
+            FindNextContact();
+    });
+    connect(grid_, &LadderDrawGrid::CommentEdited, this, &TMainForm::OnCommentEdited);
+}
+
+void TMainForm::HandleMenu(MenuId id) {
+    const MenuEntry* entry = FindMenuEntry(id);
+    if (entry == nullptr || !Action(id)->isEnabled()) return;
+    if (entry->rule == EnabledRule::TableWindow) {
+        OpenTableWindow(entry->window, this, project_);
+        RefreshDiagram();
+        return;
+    }
+    if (const int port = ComPortOf(id)) {
+        project_.Blocks().comPort = port;
+        return;
+    }
+    switch (id) {
+        case MenuId::FileNew:
+            FileNewClick();
+            break;
+        case MenuId::FileOpen:
+            FileOpenClick();
+            break;
+        case MenuId::FileSave:
+            FileSaveClick();
+            break;
+        case MenuId::FileSaveAs:
+            FileSaveAsClick();
+            break;
+        case MenuId::SaveAs22:
+            SaveAs22Click();
+            break;
+        case MenuId::SearchContact:
+            SearchContactClick();
+            break;
+        case MenuId::SearchCoil:
+            SearchCoilClick();
+            break;
+        case MenuId::FileExit:
+            close();
+            break;
+        case MenuId::LadderSymbols:
+            project_.Blocks().diagramSymbols = 0;
+            RefreshDiagram();
+            break;
+        case MenuId::ElectricalSymbols:
+            project_.Blocks().diagramSymbols = 1;
+            RefreshDiagram();
+            break;
+        case MenuId::Turkish:
+            project_.Blocks().language = LanguageFlag(Language::Turkish);
+            UpdateLanguage();
+            break;
+        case MenuId::English:
+            project_.Blocks().language = LanguageFlag(Language::English);
+            UpdateLanguage();
+            break;
+        case MenuId::CommFast:
+            project_.Blocks().communicationSpeed = 1;
+            Action(MenuId::CommFast)->setChecked(true);
+            Action(MenuId::CommNormal)->setChecked(false);
+            break;
+        case MenuId::CommNormal:
+            project_.Blocks().communicationSpeed = 2;
+            Action(MenuId::CommFast)->setChecked(false);
+            Action(MenuId::CommNormal)->setChecked(true);
+            break;
+        case MenuId::Download:
+            DownloadMenuItemClick();
+            break;
+        case MenuId::EraseDevice:
+            EraseSoftwareMenuItemClick();
+            break;
+        case MenuId::CheckDevice:
+            CheckDeviceMenuItemClick();
+            break;
+        case MenuId::ResetDevice:
+            ResetDeviceMenuItemClick();
+            break;
+        default:
+            break;
+    }
+}
+
+// --- project and captions -------------------------------------------------------------------------
+
+void TMainForm::Initialize_All() {
+    kt7::Initialize_All(project_);
+    // The simulator resets its own state when simulation next starts; the editor forgets nothing
+    // else (searches are remembered across new projects).
+    UpdateLanguage();
+}
+
+void TMainForm::UpdateMainFormCaption() {
+    setWindowTitle(QString::fromStdString(MainFormCaption(kBrandEdition, project_.FileName())));
+}
+
+void TMainForm::UpdateLanguage() {
+    const Language language = project_.CurrentLanguage();
+    for (const MenuEntry& entry : MainMenuEntries()) {
+        if (entry.id == MenuId::None) continue;
+        if (QAction* action = Action(entry.id))
+            action->setText(QString::fromUtf8(MenuCaption(entry, language)));
+    }
+    contactPicker_->Retranslate(language);
+    coilPicker_->Retranslate(language);
+    editorButton_->setText(QString::fromUtf8(MessageString(kMessageEditor, language)));
+    simulationButton_->setText(QString::fromUtf8(MessageString(kMessageSimulation, language)));
+    downloadLabel_->setText(QString::fromUtf8(MessageString(kMessageDownloading, language)));
+    warningsIndicator_->setText(QString::fromUtf8(WarningIndicatorWord(warningWordIndex_, language)));
+    editorButton_->setEnabled(simulation_);
+    simulationButton_->setEnabled(!simulation_);
+    UpdateMainFormCaption();
+    RefreshDiagram();
+}
+
+void TMainForm::RefreshDiagram() {
+    grid_->viewport()->update();
+}
+
+void TMainForm::SetSimulationStateSource(LadderDrawGrid::SimulationStateSource source) {
+    grid_->SetSimulationStateSource(std::move(source));
+}
+
+// --- grid events ------------------------------------------------------------------------------------
+
+void TMainForm::OnCellSelected(GridPosition cell) {
+    wire_.Select(project_.Diagram(), cell, grid_->WireDrawing() && !simulation_);
+    if (grid_->WireDrawing()) RefreshDiagram();
+}
+
+void TMainForm::OpenContactPicker(QPoint globalPos, bool findMode) {
+    const GridPosition cell = grid_->CurrentCell();
+    const ContactCell contact = IsContactColumn(cell.column)
+                                    ? project_.Diagram().Contact(ContactIndexOfColumn(cell.column), cell.row)
+                                    : ContactCell{0, 0, 0};
+    contactPicker_->ApplyState(ContactPickerStateFor(contact, findMode));
+    contactFind_ = findMode;
+    contactPicker_->Menu()->popup(globalPos);
+    contactFind_ = findMode;  // popping up may close a previous picker, which clears the flag
+}
+
+void TMainForm::OpenCoilPicker(QPoint globalPos, bool findMode) {
+    const GridPosition cell = grid_->CurrentCell();
+    coilPicker_->ApplyState(CoilPickerStateFor(project_.Diagram().Coil(cell.row), findMode));
+    coilFind_ = findMode;
+    coilPicker_->Menu()->popup(globalPos);
+    coilFind_ = findMode;
+}
+
+void TMainForm::OnRightClick(GridPosition cell, QPoint globalPos) {
+    if (simulation_ || busy_) return;
+    if (IsContactColumn(cell.column)) {
+        OpenContactPicker(globalPos, false);
+    } else if (IsLinkColumn(cell.column)) {
+        linkPicker_->ApplyState(project_.Diagram().Link(LinkIndexOfColumn(cell.column), cell.row));
+        linkPicker_->Menu()->popup(globalPos);
+    } else if (cell.column == kCoilColumn) {
+        OpenCoilPicker(globalPos, false);
+    }
+}
+
+void TMainForm::OnDoubleClick(GridPosition cell) {
+    if (simulation_ || busy_) return;
+    TableTarget target;
+    if (cell.column == kCommentColumn) {
+        grid_->OpenCommentEditor(cell.row);
+        return;
+    }
+    if (IsContactColumn(cell.column))
+        target =
+            TableForContact(project_.Diagram().Contact(ContactIndexOfColumn(cell.column), cell.row).kind);
+    else if (cell.column == kCoilColumn)
+        target =
+            TableForCoil(project_.Diagram().Coil(cell.row).kind, project_.Diagram().Coil(cell.row).number);
+    if (target.valid && OpenTableWindow(target.id, this, project_, target.argument)) RefreshDiagram();
+}
+
+void TMainForm::OnDelete() {
+    if (simulation_) return;
+    DeleteRange(project_.Diagram(), grid_->AnchorCell(), grid_->CurrentCell());
+    RefreshDiagram();
+}
+
+void TMainForm::OnCommentEdited(int line, const QString& text) {
+    SetLineComment(project_.Diagram(), line, Utf8ToCp1254(text.left(kCommentMaxLength).toStdString()));
+    RefreshDiagram();
+}
+
+void TMainForm::OnContactOperand(int kind, int number) {
+    if (contactFind_) {
+        contactFind_ = false;
+        lastContact_ = Operand{kind, number};
+        FindNextContact();
+        return;
+    }
+    const GridPosition cell = grid_->CurrentCell();
+    if (IsContactColumn(cell.column) &&
+        SetContact(project_.Diagram(), ContactIndexOfColumn(cell.column), cell.row, kind, number))
+        RefreshDiagram();
+}
+
+void TMainForm::OnCoilOperand(int kind, int number) {
+    if (coilFind_) {
+        coilFind_ = false;
+        lastCoil_ = Operand{kind, number};
+        FindNextCoil();
+        return;
+    }
+    if (SetCoil(project_.Diagram(), grid_->CurrentCell().row, kind, number)) RefreshDiagram();
+}
+
+void TMainForm::OnPickerCommand(PickerCommand command) {
+    const GridPosition cell = grid_->CurrentCell();
+    LadderDiagram& diagram = project_.Diagram();
+    const int k = ContactIndexOfColumn(cell.column);
+    const bool contact = IsContactColumn(cell.column);
+    switch (command) {
+        case PickerCommand::Inverter:
+            if (contact) SetContact(diagram, k, cell.row, kInverter, 0);
+            break;
+        case PickerCommand::Link:
+            if (contact) SetContact(diagram, k, cell.row, kLink, 0);
+            break;
+        case PickerCommand::NormallyOpen:
+        case PickerCommand::NormallyClosed:
+        case PickerCommand::RisingEdge:
+        case PickerCommand::FallingEdge:
+            if (contact)
+                SetContactVariant(diagram, k, cell.row,
+                                  static_cast<int>(command) - static_cast<int>(PickerCommand::NormallyOpen));
+            break;
+        case PickerCommand::DeleteContact:
+            if (contact) DeleteContact(diagram, k, cell.row);
+            break;
+        case PickerCommand::InsertLine:
+            InsertLineClick();
+            break;
+        case PickerCommand::DeleteLine:
+            DeleteLineClick();
+            break;
+        case PickerCommand::DeleteCoil:
+            DeleteCoil(diagram, cell.row);
+            break;
+    }
+    RefreshDiagram();
+}
+
+void TMainForm::InsertLineClick() {
+    if (InsertLine(project_.Diagram(), grid_->CurrentCell().row, dialogs_)) RefreshDiagram();
+}
+
+void TMainForm::DeleteLineClick() {
+    if (DeleteLine(project_.Diagram(), grid_->CurrentCell().row, dialogs_)) RefreshDiagram();
+}
+
+// --- searches -----------------------------------------------------------------------------------
+
+void TMainForm::SearchContactClick() {
+    if (simulation_) return;
+    OpenContactPicker(QCursor::pos() - QPoint(10, 10), true);
+}
+
+void TMainForm::SearchCoilClick() {
+    if (simulation_) return;
+    OpenCoilPicker(QCursor::pos() - QPoint(10, 10), true);
+}
+
+void TMainForm::FindNextContact() {
+    if (lastContact_.kind == kEmpty) return;
+    if (auto found = kt7::FindNextContact(project_.Diagram(), lastContact_, grid_->CurrentCell()))
+        grid_->SelectCell(*found);
+    else
+        dialogs_.Show(MessageText::Of(kMessageContactNotFound), MessageKind::Information, kButtonOk,
+                      kDefaultFirst);
+}
+
+void TMainForm::FindNextCoil() {
+    if (lastCoil_.kind == kEmpty) return;
+    if (auto found = kt7::FindNextCoil(project_.Diagram(), lastCoil_, grid_->CurrentCell()))
+        grid_->SelectCell(*found);
+    else
+        dialogs_.Show(MessageText::Of(kMessageCoilNotFound), MessageKind::Information, kButtonOk,
+                      kDefaultFirst);
+}
+
+// --- checks and simulation mode -------------------------------------------------------------------
+
+bool TMainForm::CheckSyntax() {
+    const SyntaxCheckResult result = kt7::CheckSyntax(project_);
+    if (result.ok) return true;
+    if (result.cell) grid_->SelectCell(GridPosition{result.cell->column, result.cell->row});
+    dialogs_.Show(result.message, result.kind, kButtonOk, kDefaultFirst);
+    return false;
+}
+
+void TMainForm::CheckWarnings() {
+    const WarningList list = kt7::CheckWarnings(project_, project_.CurrentLanguage());
+    warningForm_->SetLines(list.lines, list.hasWarnings);
+    warningWordIndex_ = 1;
+    ShowWarningsIndicator(list.hasWarnings);
+}
+
+void TMainForm::ShowWarningsIndicator(bool visible) {
+    warningsIndicator_->setText(
+        QString::fromUtf8(WarningIndicatorWord(warningWordIndex_, project_.CurrentLanguage())));
+    warningsIndicator_->setVisible(visible);
+    if (visible)
+        warningsTimer_.start();
+    else
+        warningsTimer_.stop();
+}
+
+void TMainForm::WarningsTimerTimer() {
+    warningWordIndex_ = warningWordIndex_ % 4 + 1;
+    warningsIndicator_->setText(
+        QString::fromUtf8(WarningIndicatorWord(warningWordIndex_, project_.CurrentLanguage())));
+}
+
+void TMainForm::SimulationButtonClick() {
+    if (simulation_ || busy_) return;
+    grid_->CommentMaskEdit()->clearFocus();
+    if (!CheckSyntax()) return;
+    CheckWarnings();
+    savedSelection_ = grid_->CurrentCell();
+    simulation_ = true;
+    grid_->SetSimulationMode(true);
+    editorButton_->setEnabled(true);
+    simulationButton_->setEnabled(false);
+    UpdateMenuStates();
+    emit SimulationStarted();
+    RefreshDiagram();
+}
+
+void TMainForm::EditorButtonClick() {
+    if (!simulation_) return;
+    simulation_ = false;
+    emit SimulationStopped();
+    grid_->SetSimulationMode(false);
+    editorButton_->setEnabled(false);
+    simulationButton_->setEnabled(true);
+    UpdateMenuStates();
+    grid_->SelectCell(savedSelection_);
+    grid_->setFocus();
+    RefreshDiagram();
+}
+
+// --- file commands ---------------------------------------------------------------------------------
+
+void TMainForm::SetFileDialogHook(FileDialogHook hook) {
+    FileHook() = std::move(hook);
+}
+
+QString TMainForm::ChooseFile(bool save) {
+    if (FileHook()) return FileHook()(save);
+    QFileDialog dialog(this);
+    dialog.setNameFilter("LADDER (*.ldr)");
+    dialog.setDefaultSuffix("ldr");
+    dialog.setDirectory(QDir::currentPath());
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+}
+
+bool TMainForm::ReportSaveError(bool ok, const std::string& error) {
+    if (!ok) dialogs_.Show(MessageText::Literal(error), MessageKind::Error, kButtonOk, kDefaultFirst);
+    return ok;
+}
+
+bool TMainForm::OpenProjectFile(const QString& path) {
+    const OpenResult result = OpenLadderFile(project_, ToLocalPath(path), dialogs_);
+    // The loaded (or kept) language applies to every caption either way.
+    UpdateLanguage();
+    return Succeeded(result);
+}
+
+void TMainForm::FileNewClick() {
+    if (project_.HasUnsavedChanges() && dialogs_.Show(MessageText::Of(kMessageNewQuery), MessageKind::Warning,
+                                                      kButtonYes | kButtonNo, kDefaultSecond) != kResultFirst)
+        return;
+    Initialize_All();
+    project_.TakeReferenceImage();
+}
+
+void TMainForm::FileOpenClick() {
+    if (project_.HasUnsavedChanges() &&
+        dialogs_.Show(MessageText::Of(kMessageOpenQuery), MessageKind::Warning, kButtonYes | kButtonNo,
+                      kDefaultSecond) != kResultFirst)
+        return;
+    const QString path = ChooseFile(false);
+    if (!path.isEmpty()) OpenProjectFile(path);
+}
+
+void TMainForm::FileSaveClick() {
+    if (project_.FileName().empty()) {
+        FileSaveAsClick();
+        return;
+    }
+    std::string error;
+    ReportSaveError(SaveWithBackup(project_, &error), error);
+    UpdateMainFormCaption();
+}
+
+void TMainForm::FileSaveAsClick() {
+    const QString path = ChooseFile(true);
+    if (path.isEmpty()) return;
+    std::string error;
+    ReportSaveError(SaveFile(project_, ToLocalPath(path), kVersion24, &error), error);
+    UpdateMainFormCaption();
+}
+
+void TMainForm::SaveAs22Click() {
+    if (auto refusal = SaveAsVersion22Check(project_, project_.CurrentLanguage())) {
+        dialogs_.Show(*refusal, MessageKind::Error, kButtonOk, kDefaultFirst);
+        return;
+    }
+    const QString path = ChooseFile(true);
+    if (path.isEmpty()) return;
+    std::string error;
+    ReportSaveError(SaveFile(project_, ToLocalPath(path), kVersion22, &error), error);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (busy_) {
+        event->ignore();
+        return;
+    }
+    if (project_.HasUnsavedChanges() &&
+        dialogs_.Show(MessageText::Of(kMessageExitQuery), MessageKind::Warning, kButtonYes | kButtonNo,
+                      kDefaultSecond) != kResultFirst) {
+        event->ignore();
+        return;
+    }
+    if (splash_) splash_->hide();
+    event->accept();
+}
+
+// --- device commands -------------------------------------------------------------------------------
+
+void TMainForm::SetDevicePortFactory(DevicePortFactory factory) {
+    PortFactory() = std::move(factory);
+}
+bool TMainForm::HasDevicePortFactory() {
+    return static_cast<bool>(PortFactory());
+}
+
+TMainForm::DevicePort TMainForm::OpenDevicePort() {
+    if (!PortFactory()) return {};
+    return PortFactory()(project_.Blocks().comPort);
+}
+
+void TMainForm::SetBusy(bool busy) {
+    busy_ = busy;
+    commProgressBar_->setValue(0);
+    commProgressBar_->setVisible(busy);
+    downloadLabel_->setText(
+        QString::fromUtf8(MessageString(kMessageDownloading, project_.CurrentLanguage())));
+    downloadLabel_->setVisible(busy);
+    grid_->setEnabled(!busy);
+    editorButton_->setEnabled(!busy && simulation_);
+    simulationButton_->setEnabled(!busy && !simulation_);
+    UpdateMenuStates();
+    repaint();
+    if (!busy) grid_->setFocus();
+}
+
+void TMainForm::RunDeviceDownload(int mode) {
+    DevicePort port = OpenDevicePort();
+    if (!port.link) return;
+    SetBusy(true);
+    DownloadOptions options;
+    options.speed = SpeedFromSetting(project_.Blocks().communicationSpeed);
+    options.language = project_.CurrentLanguage();
+    options.progress = [this] {
+        const int value = commProgressBar_->value();
+        commProgressBar_->setValue(value >= kProgressMaximum ? 0 : value + 1);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    options.deviceNamed = [this](const std::string& model) {
+        downloadLabel_->setText(downloadLabel_->text() + QString::fromStdString(model));
+        downloadLabel_->repaint();
+    };
+    HandleDownloadAll(mode, project_, *port.link, port.name, dialogs_, options);
+    SetBusy(false);
+}
+
+void TMainForm::DownloadMenuItemClick() {
+    if (simulation_ || busy_ || !HasDevicePortFactory()) return;
+    if (!CheckSyntax()) return;
+    CheckWarnings();
+    if (warningForm_->HasWarnings() &&
+        dialogs_.Show(MessageText::Of(kMessageReviewWarnings), MessageKind::Warning, kButtonYes | kButtonNo,
+                      kDefaultFirst) == kResultFirst) {
+        warningForm_->ShowModal();
+        return;
+    }
+    RunDeviceDownload(kDownloadMode);
+}
+
+void TMainForm::EraseSoftwareMenuItemClick() {
+    if (simulation_ || busy_ || !HasDevicePortFactory()) return;
+    if (dialogs_.Show(MessageText::Of(kMessageEraseQuery), MessageKind::Warning, kButtonYes | kButtonNo,
+                      kDefaultSecond) != kResultFirst)
+        return;
+    RunDeviceDownload(kEraseMode);
+}
+
+void TMainForm::CheckDeviceMenuItemClick() {
+    if (simulation_ || busy_) return;
+    DevicePort port = OpenDevicePort();
+    if (!port.link) return;
+    SetBusy(true);
+    CheckDevice(*port.link, port.name, dialogs_);
+    SetBusy(false);
+}
+
+void TMainForm::ResetDeviceMenuItemClick() {
+    if (simulation_ || busy_ || !HasDevicePortFactory()) return;
+    if (dialogs_.Show(MessageText::Of(kMessageResetQuery), MessageKind::Warning, kButtonYes | kButtonNo,
+                      kDefaultSecond) != kResultFirst)
+        return;
+    DevicePort port = OpenDevicePort();
+    if (!port.link) return;
+    SetBusy(true);
+    ResetDevice(*port.link, port.name, dialogs_);
+    SetBusy(false);
+}
+
+// --- geometry and start-up -------------------------------------------------------------------------
+
+void TMainForm::FitGrid() {
+    if (central_ == nullptr || grid_ == nullptr) return;
+    const int width = std::max(200, central_->width() - 2 * kGridLeft);
+    const int height = std::max(kGridTop + 100, central_->height() - kGridTop - kGridBottomMargin);
+    grid_->setGeometry(kGridLeft, kGridTop, width, height);
+    grid_->FitCommentColumn();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FitGrid();
+}
+
+void TMainForm::Timer4Timer() {
+    FitGrid();
+}
+
+void TMainForm::ShowSplashNow(bool show) {
+    if (show) {
+        if (splash_ == nullptr) {
+            splash_ = new QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
+            splash_->setObjectName("SplashForm");
+            splash_->setAttribute(Qt::WA_ShowWithoutActivating);
+            splash_->setStyleSheet("background: rgb(16, 48, 96); color: white;");
+            auto* layout = new QVBoxLayout(splash_);
+            auto* title = new QLabel(QString::fromUtf8(EditionTitle(kBrandEdition)), splash_);
+            QFont font = title->font();
+            font.setPixelSize(24);
+            font.setBold(true);
+            title->setFont(font);
+            title->setAlignment(Qt::AlignCenter);
+            layout->addWidget(title);
+            auto* sub = new QLabel("KT7", splash_);
+            sub->setAlignment(Qt::AlignCenter);
+            layout->addWidget(sub);
+            splash_->resize(460, 200);
+        }
+        splash_->move(geometry().center() - QPoint(230, 100));
+        splash_->show();
+    } else if (splash_) {
+        splash_->hide();
+    }
+}
+
+void TMainForm::Timer3Timer() {
+    --startupCountdown_;
+    ++startupTicks_;
+    if (startupTicks_ == 2) ShowSplashNow(true);
+    if (startupCountdown_ == 1) ShowSplashNow(false);
+    if (startupCountdown_ < 0) {
+        timer3_.stop();
+        if (arguments_.size() == 1) OpenProjectFile(arguments_.first());
+    }
+}
+
+}  // namespace kt7

@@ -1,0 +1,172 @@
+#pragma once
+// The main window: the diagram grid, the Editor/Simulation buttons, the warnings indicator, the
+// download progress, the main menu and every command that the menu and the grid start.
+
+#include <QMainWindow>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "gui/editor/LadderDrawGrid.h"
+#include "gui/editor/LadderPickers.h"
+#include "gui/editor/MainMenuActions.h"
+#include "gui/lang/LadderMessage.h"
+#include "model/DiagramEditing.h"
+#include "model/Project.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace kt7 {
+
+class SerialLink;
+class TWarningForm;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+  public:
+    // `arguments` are the program's command-line arguments without the program name.
+    explicit TMainForm(QStringList arguments = {}, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    Project& CurrentProject() { return project_; }
+    Language CurrentLanguage() const { return project_.CurrentLanguage(); }
+    UserDialogs& Dialogs() { return dialogs_; }
+    LadderDrawGrid* Grid() const { return grid_; }
+    QAction* Action(MenuId id) const;
+    QMenu* Menu(MenuId id) const;
+    OperandPicker* ContactPicker() const { return contactPicker_; }
+    OperandPicker* CoilPicker() const { return coilPicker_; }
+    LinkPicker* LinkPickerMenu() const { return linkPicker_; }
+    QPushButton* EditorButton() const { return editorButton_; }
+    QPushButton* SimulationButton() const { return simulationButton_; }
+    QPushButton* WarningsIndicator() const { return warningsIndicator_; }
+    QProgressBar* CommProgressBar() const { return commProgressBar_; }
+    QLabel* DownloadLabel() const { return downloadLabel_; }
+    TWarningForm* WarningForm() const { return warningForm_; }
+    bool SimulationMode() const { return simulation_; }
+    bool ContactFindMode() const { return contactFind_; }
+    Operand LastSearchedContact() const { return lastContact_; }
+    Operand LastSearchedCoil() const { return lastCoil_; }
+
+    // Commands.
+    void Initialize_All();
+    void UpdateLanguage();
+    void UpdateMainFormCaption();
+    void RefreshDiagram();
+    bool CheckSyntax();
+    void CheckWarnings();
+    void SimulationButtonClick();
+    void EditorButtonClick();
+    bool OpenProjectFile(const QString& path);
+    void FileNewClick();
+    void FileOpenClick();
+    void FileSaveClick();
+    void FileSaveAsClick();
+    void SaveAs22Click();
+    void SearchContactClick();
+    void SearchCoilClick();
+    void FindNextContact();
+    void FindNextCoil();
+    void InsertLineClick();
+    void DeleteLineClick();
+    void DownloadMenuItemClick();
+    void EraseSoftwareMenuItemClick();
+    void CheckDeviceMenuItemClick();
+    void ResetDeviceMenuItemClick();
+    // Re-evaluates every enabled rule of the menu.
+    void UpdateMenuStates();
+
+    // The simulator supplies power and operand states while simulation mode is on.
+    void SetSimulationStateSource(LadderDrawGrid::SimulationStateSource source);
+
+    // Test hook for the open and save dialogs: returns the chosen file name ("" = cancelled).
+    using FileDialogHook = std::function<QString(bool save)>;
+    static void SetFileDialogHook(FileDialogHook hook);
+
+    // Serial port for the device commands: a link and the device name of a project COM number.
+    struct DevicePort {
+        std::unique_ptr<SerialLink> link;
+        std::string name;
+    };
+    using DevicePortFactory = std::function<DevicePort(int comPort)>;
+    static void SetDevicePortFactory(DevicePortFactory factory);
+    static bool HasDevicePortFactory();
+
+    // Start-up sequence state (the 50 ms timer of splash and command-line open).
+    bool StartupFinished() const { return !timer3_.isActive(); }
+    void ShowSplashNow(bool show);
+
+  signals:
+    void SimulationStarted();
+    void SimulationStopped();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void BuildMenus();
+    void BuildPickers();
+    void ConnectGrid();
+    void FitGrid();
+    void HandleMenu(MenuId id);
+    void ApplyEntryState(const MenuEntry& entry, QAction* action);
+    void OnCellSelected(GridPosition cell);
+    void OnRightClick(GridPosition cell, QPoint globalPos);
+    void OnDoubleClick(GridPosition cell);
+    void OnDelete();
+    void OnContactOperand(int kind, int number);
+    void OnCoilOperand(int kind, int number);
+    void OnPickerCommand(PickerCommand command);
+    void OnCommentEdited(int line, const QString& text);
+    void ShowWarningsIndicator(bool visible);
+    void Timer3Timer();
+    void Timer4Timer();
+    void WarningsTimerTimer();
+    void SetBusy(bool busy);
+    QString ChooseFile(bool save);
+    bool ReportSaveError(bool ok, const std::string& error);
+    void OpenContactPicker(QPoint globalPos, bool findMode);
+    void OpenCoilPicker(QPoint globalPos, bool findMode);
+    DevicePort OpenDevicePort();
+    void RunDeviceDownload(int mode);
+
+    Project project_;
+    GuiDialogs dialogs_;
+    QStringList arguments_;
+    LadderDrawGrid* grid_ = nullptr;
+    QWidget* central_ = nullptr;
+    QPushButton* editorButton_ = nullptr;
+    QPushButton* simulationButton_ = nullptr;
+    QPushButton* warningsIndicator_ = nullptr;
+    QProgressBar* commProgressBar_ = nullptr;
+    QLabel* downloadLabel_ = nullptr;
+    TWarningForm* warningForm_ = nullptr;
+    QWidget* splash_ = nullptr;
+    OperandPicker* contactPicker_ = nullptr;
+    OperandPicker* coilPicker_ = nullptr;
+    LinkPicker* linkPicker_ = nullptr;
+    QHash<int, QAction*> actions_;
+    QHash<int, QMenu*> menus_;
+
+    WireDrawing wire_;
+    bool contactFind_ = false;
+    bool coilFind_ = false;
+    Operand lastContact_;
+    Operand lastCoil_;
+    bool simulation_ = false;
+    bool busy_ = false;
+    GridPosition savedSelection_{1, 1};
+
+    QTimer timer3_;
+    QTimer timer4_;
+    QTimer warningsTimer_;
+    int startupCountdown_ = 40;
+    int startupTicks_ = 0;
+    int warningWordIndex_ = 1;
+};
+
+}  // namespace kt7

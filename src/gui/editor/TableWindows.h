@@ -1,0 +1,65 @@
+#pragma once
+// Every parameter table window (and the other secondary windows of the main menu) is opened
+// through OpenTableWindow. A window that is not part of this build has no opener: its menu entry
+// stays disabled and a double click on its element does nothing.
+
+#include <functional>
+
+class QWidget;
+
+namespace kt7 {
+
+class Project;
+
+enum class WindowId {
+    DiscreteInputs,
+    DiscreteOutputs,
+    AuxiliaryRelays,
+    Timers,
+    TimerTicks,
+    Counters,
+    CounterComparators,
+    FastCounters,
+    StateMachines,
+    Keys,
+    AnalogInputs,
+    AnalogComparators,
+    PasswordFlags,
+    ConfigurationFlags,
+    Modbus,
+    SystemSettings,
+    DateTime,
+    YearlyAlarms,
+    WeeklyAlarms,
+    RunTimeScreens,
+    LcdMenuSettings,
+    MenuDesigner,
+    Print,
+    Calibration,
+    About,
+    Calculator,
+    Count
+};
+
+// Opens the window modally. `argument` positions it where the caller asks: the run-time screen
+// number for a Scr coil, the machine (0 = A, 1 = B) for a state machine; -1 otherwise.
+using TableWindowOpener = std::function<void(QWidget* parent, Project& project, int argument)>;
+
+// The opener built into the program for `id`, or an empty function.
+TableWindowOpener BuiltInTableWindow(WindowId id);
+// Replaces the opener at run time (tests, plug-in windows); an empty function removes it.
+void RegisterTableWindow(WindowId id, TableWindowOpener opener);
+bool HasTableWindow(WindowId id);
+// Opens the window when it exists; returns whether it did.
+bool OpenTableWindow(WindowId id, QWidget* parent, Project& project, int argument = -1);
+
+// The table of the element in a contact or coil cell, with the opener's argument.
+struct TableTarget {
+    bool valid = false;
+    WindowId id = WindowId::Count;
+    int argument = -1;
+};
+TableTarget TableForContact(int32_t kind);
+TableTarget TableForCoil(int32_t kind, int32_t number);
+
+}  // namespace kt7

@@ -1,0 +1,220 @@
+#include "gui/lang/LadderMessage.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+
+#include "lang/DialogTexts.h"
+
+namespace kt7 {
+
+namespace {
+
+TLadderInformationForm::AnswerHook& Hook() {
+    static TLadderInformationForm::AnswerHook hook;
+    return hook;
+}
+
+constexpr int kIconSize = 32;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 25;
+constexpr int kMaxLabelWidth = 400;
+
+// Icons are drawn rather than loaded so that they stay sharp on any screen scale.
+QPixmap DrawIcon(MessageKind kind, qreal ratio) {
+    QPixmap pixmap(QSize(kIconSize, kIconSize) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font = p.font();
+    font.setBold(true);
+    font.setPixelSize(20);
+    p.setFont(font);
+    const QRectF box(1, 1, kIconSize - 2, kIconSize - 2);
+    if (kind == MessageKind::Warning) {
+        QPainterPath triangle;
+        triangle.moveTo(16, 2);
+        triangle.lineTo(30.5, 29);
+        triangle.lineTo(1.5, 29);
+        triangle.closeSubpath();
+        p.setPen(QPen(QColor(150, 110, 0), 1.2));
+        p.setBrush(QColor(255, 204, 0));
+        p.drawPath(triangle);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(0, 8, kIconSize, 22), Qt::AlignCenter, "!");
+    } else {
+        const bool error = kind == MessageKind::Error;
+        p.setPen(Qt::NoPen);
+        p.setBrush(error ? QColor(204, 30, 30) : QColor(30, 90, 200));
+        p.drawEllipse(box);
+        p.setPen(Qt::white);
+        if (error) {
+            p.setPen(QPen(Qt::white, 3.5, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(10, 10), QPointF(22, 22));
+            p.drawLine(QPointF(22, 10), QPointF(10, 22));
+        } else {
+            font.setFamily("serif");
+            p.setFont(font);
+            p.drawText(box, Qt::AlignCenter, "i");
+        }
+    }
+    return pixmap;
+}
+
+}  // namespace
+
+bool TLadderInformationForm::messageShown = false;
+
+TLadderInformationForm::TLadderInformationForm(QWidget* parent) : QDialog(parent) {
+    setObjectName("LadderInformationForm");
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    MessageLabel = new QLabel(this);
+    MessageLabel->setObjectName("MessageLabel");
+    MessageLabel->setTextFormat(Qt::PlainText);
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    const std::pair<QLabel**, MessageKind> icons[] = {{&WarningImage, MessageKind::Warning},
+                                                      {&ErrorImage, MessageKind::Error},
+                                                      {&InformationImage, MessageKind::Information}};
+    for (auto [image, kind] : icons) {
+        *image = new QLabel(this);
+        (*image)->setPixmap(DrawIcon(kind, std::max<qreal>(ratio, 2.0)));
+        (*image)->setGeometry(10, 10, kIconSize, kIconSize);
+    }
+    WarningImage->setObjectName("WarningImage");
+    ErrorImage->setObjectName("ErrorImage");
+    InformationImage->setObjectName("InformationImage");
+    OKButton = new QPushButton(this);
+    OKButton->setObjectName("OKButton");
+    NoButton = new QPushButton(this);
+    NoButton->setObjectName("NoButton");
+    OKButton->resize(kButtonWidth, kButtonHeight);
+    NoButton->resize(kButtonWidth, kButtonHeight);
+    connect(OKButton, &QPushButton::clicked, this, [this] { done(kResultFirst); });
+    connect(NoButton, &QPushButton::clicked, this, [this] { done(kResultSecond); });
+}
+
+void TLadderInformationForm::Prepare(const QString& text, MessageKind kind, Buttons buttons,
+                                     int defaultSelector, Language language) {
+    // Label at (60, 10), sized to its text; text wider than 400 pixels wraps at 400.
+    MessageLabel->setWordWrap(false);
+    MessageLabel->setMinimumWidth(0);
+    MessageLabel->setMaximumWidth(QWIDGETSIZE_MAX);
+    MessageLabel->setText(text);
+    MessageLabel->adjustSize();
+    MessageLabel->move(60, 10);
+    if (MessageLabel->width() > kMaxLabelWidth) {
+        MessageLabel->setWordWrap(true);
+        MessageLabel->setFixedWidth(kMaxLabelWidth);
+        MessageLabel->resize(kMaxLabelWidth, MessageLabel->heightForWidth(kMaxLabelWidth));
+    }
+    WarningImage->setVisible(kind == MessageKind::Warning);
+    ErrorImage->setVisible(kind == MessageKind::Error);
+    InformationImage->setVisible(kind == MessageKind::Information);
+
+    setWindowTitle(QString::fromUtf8(DialogTitle(kind, language)));
+    OKButton->setText(QString::fromUtf8(FirstButtonCaption(buttons, language)));
+    NoButton->setText(QString::fromUtf8(SecondButtonCaption(buttons, language)));
+
+    const int h = std::max(MessageLabel->height(), 40);
+    int width = MessageLabel->width() + 80;
+    const int height = h + kButtonHeight + 65;
+    OKButton->hide();
+    NoButton->hide();
+    OKButton->move(OKButton->x(), h + 20);
+    NoButton->move(NoButton->x(), h + 20);
+    const bool first = ShowsFirstButton(buttons);
+    const bool second = ShowsSecondButton(buttons);
+    if (first) OKButton->move((width - kButtonWidth) / 2, h + 20);
+    if (first && second) {
+        if (width < 2 * kButtonWidth + 35) {
+            OKButton->move(10, h + 20);
+            NoButton->move(kButtonWidth + 20, h + 20);
+            width = 2 * kButtonWidth + 35;
+        } else {
+            OKButton->move(width / 2 - 5 - kButtonWidth, h + 20);
+            NoButton->move(width / 2 + 5, h + 20);
+        }
+    } else if (second) {
+        NoButton->move((width - kButtonWidth) / 2, h + 20);
+    }
+    OKButton->setVisible(first);
+    NoButton->setVisible(second);
+    setFixedSize(width, height);
+
+    const bool secondDefault = SecondButtonIsDefault(defaultSelector) && second;
+    OKButton->setDefault(!secondDefault);
+    OKButton->setAutoDefault(!secondDefault);
+    NoButton->setDefault(secondDefault);
+    NoButton->setAutoDefault(secondDefault);
+    if (secondDefault) {
+        setTabOrder(NoButton, OKButton);
+        NoButton->setFocus();
+    } else {
+        setTabOrder(OKButton, NoButton);
+        OKButton->setFocus();
+    }
+
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.width() / 2 - width / 2, area.height() / 2 - height / 2);
+    }
+}
+
+int TLadderInformationForm::ShowMessage(const QString& text, MessageKind kind, Buttons buttons,
+                                        int defaultSelector, Language language) {
+    if (QWidget* main = parentWidget()) main->setEnabled(true);
+    setResult(kResultSecond);
+    messageShown = true;
+    Prepare(text, kind, buttons, defaultSelector, language);
+    if (Hook()) return Hook()(*this) == kResultFirst ? kResultFirst : kResultSecond;
+    return exec() == kResultFirst ? kResultFirst : kResultSecond;
+}
+
+void TLadderInformationForm::closeEvent(QCloseEvent* event) {
+    setResult(kResultSecond);
+    QDialog::closeEvent(event);
+}
+
+void TLadderInformationForm::SetAnswerHook(AnswerHook hook) {
+    Hook() = std::move(hook);
+}
+bool TLadderInformationForm::HasAnswerHook() {
+    return static_cast<bool>(Hook());
+}
+
+TLadderInformationForm& TLadderInformationForm::Instance() {
+    static TLadderInformationForm* form = nullptr;
+    if (form == nullptr) {
+        form = new TLadderInformationForm();
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+            delete form;
+            form = nullptr;
+        });
+    }
+    return *form;
+}
+
+int ShowMessageText(const QString& text, MessageKind kind, Buttons buttons, int defaultSelector,
+                    Language language) {
+    return TLadderInformationForm::Instance().ShowMessage(text, kind, buttons, defaultSelector, language);
+}
+
+int ShowMessageByIndex(int index, MessageKind kind, Buttons buttons, int defaultSelector, Language language) {
+    return ShowMessageText(QString::fromUtf8(MessageString(index, language)), kind, buttons, defaultSelector,
+                           language);
+}
+
+int GuiDialogs::Show(const MessageText& text, MessageKind kind, Buttons buttons, int defaultSelector) {
+    const Language language = language_ ? language_() : Language::Turkish;
+    return ShowMessageText(QString::fromStdString(text.Render(language)), kind, buttons, defaultSelector,
+                           language);
+}
+
+}  // namespace kt7

@@ -1,0 +1,175 @@
+// Link and contact drawing rules of the syntax check: which rule fails, at which grid cell, with
+// which message, and in which order the cells are visited.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "check/SyntaxCheck.h"
+#include "core/check/CheckFixtures.h"
+
+namespace kt7 {
+namespace {
+
+using test::check::PutCoil;
+using test::check::PutLine;
+
+struct DrawingCase {
+    const char* name;
+    std::function<void(LadderDiagram&)> draw;
+    SyntaxRule rule;
+    std::optional<GridCell> cell;
+    int message;
+};
+
+class DrawingRules : public ::testing::TestWithParam<DrawingCase> {};
+
+TEST_P(DrawingRules, ReportsTheFirstFaultAtItsCell) {
+    const DrawingCase& c = GetParam();
+    Project project;
+    c.draw(project.Diagram());
+    const SyntaxCheckResult result = CheckSyntax(project, Language::English);
+    EXPECT_EQ(result.ok, c.rule == SyntaxRule::None);
+    EXPECT_EQ(result.rule, c.rule);
+    EXPECT_EQ(result.cell, c.cell);
+    if (c.rule != SyntaxRule::None) {
+        EXPECT_EQ(result.message.FirstIndex(), c.message);
+        EXPECT_EQ(result.kind, MessageKind::Error);
+    }
+}
+
+const ContactCell kDIn1{kDIn, 1, kNormallyOpen};
+const ContactCell kDIn2{kDIn, 2, kNormallyOpen};
+const CoilCell kNoCoil{kEmpty, 0, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawingRules,
+    ::testing::Values(
+        DrawingCase{"EmptyDiagramPasses", [](LadderDiagram&) {}, SyntaxRule::None, std::nullopt, -1},
+        DrawingCase{"WellFormedLinesPass",
+                    [](LadderDiagram& d) {
+                        PutCoil(d, 1, kDQ, 1);
+                        PutCoil(d, 256, kDQ, 2);
+                    },
+                    SyntaxRule::None, std::nullopt, -1},
+        DrawingCase{"UpOnLine1", [](LadderDiagram& d) { d.Link(2, 1) = kLinkVertical; },
+                    SyntaxRule::LinkAtTop, GridCell{1, 4}, 4},
+        DrawingCase{"DownOnLine256", [](LadderDiagram& d) { d.Link(3, 256) = kLinkDownRight; },
+                    SyntaxRule::LinkAtBottom, GridCell{256, 6}, 5},
+        // Line 1 and line 256 of one column are tested before the next column.
+        DrawingCase{"TopAndBottomColumnByColumn",
+                    [](LadderDiagram& d) {
+                        d.Link(2, 1) = kLinkVertical;
+                        d.Link(1, 256) = kLinkVertical;
+                    },
+                    SyntaxRule::LinkAtBottom, GridCell{256, 2}, 5},
+        DrawingCase{"UpWithoutDownAbove", [](LadderDiagram& d) { d.Link(4, 10) = kLinkUpRight; },
+                    SyntaxRule::LinkUpUnmatched, GridCell{10, 8}, 2},
+        DrawingCase{"DownWithoutUpBelow", [](LadderDiagram& d) { d.Link(4, 10) = kLinkLeftDown; },
+                    SyntaxRule::LinkDownUnmatched, GridCell{10, 8}, 2},
+        // Every Up pairing is tested, in all columns, before any Down pairing.
+        DrawingCase{"UpRuleBeforeDownRule",
+                    [](LadderDiagram& d) {
+                        d.Link(1, 5) = kLinkLeftDown;
+                        d.Link(5, 20) = kLinkUpRight;
+                    },
+                    SyntaxRule::LinkUpUnmatched, GridCell{20, 10}, 2},
+        DrawingCase{"LoneContact", [](LadderDiagram& d) { d.Contact(1, 7) = kDIn1; },
+                    SyntaxRule::ContactLinks, GridCell{7, 1}, 2},
+        // Link column 2 turns down instead of feeding contact 3.
+        DrawingCase{"ContactWithoutFeed",
+                    [](LadderDiagram& d) {
+                        PutCoil(d, 7, kDQ, 1);
+                        d.Link(2, 7) = kLinkLeftDown;
+                        d.Link(2, 8) = kLinkUpRight;
+                    },
+                    SyntaxRule::ContactLinks, GridCell{7, 5}, 2},
+        DrawingCase{"WireIntoEmptyContact",
+                    [](LadderDiagram& d) {
+                        d.Contact(1, 9) = kDIn1;
+                        d.Link(1, 9) = kLinkHorizontal;
+                    },
+                    SyntaxRule::LinkContacts, GridCell{9, 2}, 2},
+        DrawingCase{"LinkWithLeftAndNoContact",
+                    [](LadderDiagram& d) {
+                        PutCoil(d, 9, kDQ, 1);
+                        for (int c = 1; c <= 3; ++c) d.Contact(c, 9) = {};
+                        d.Link(1, 9) = kLinkNone;
+                        d.Link(2, 9) = kLinkNone;
+                    },
+                    SyntaxRule::LinkContacts, GridCell{9, 6}, 2},
+        DrawingCase{"WireIntoMissingCoil", [](LadderDiagram& d) { PutLine(d, 12, kDIn1, kNoCoil); },
+                    SyntaxRule::LinkContacts, GridCell{12, 10}, 2},
+        DrawingCase{"CoilWithoutFeed",
+                    [](LadderDiagram& d) {
+                        d.Coil(30) = {kDQ, 1, 0};
+                    },
+                    SyntaxRule::CoilLink, GridCell{30, 11}, 2},
+        // Shapes 8 and 10 in link column 5 have no Right, so the lines need no coil.
+        DrawingCase{"BranchEndsWithoutCoil",
+                    [](LadderDiagram& d) {
+                        PutLine(d, 3, kDIn1, kNoCoil);
+                        PutLine(d, 4, kDIn2, kNoCoil);
+                        d.Link(5, 3) = kLinkLeftDown;
+                        d.Link(5, 4) = kLinkLeftUp;
+                    },
+                    SyntaxRule::None, std::nullopt, -1},
+        // Two contacts in parallel feeding one coil.
+        DrawingCase{"ParallelBranchPasses",
+                    [](LadderDiagram& d) {
+                        PutCoil(d, 1, kDQ, 1);
+                        d.Link(1, 1) = kLinkHorizontalDown;
+                        d.Contact(1, 2) = kDIn2;
+                        d.Link(1, 2) = kLinkLeftUp;
+                    },
+                    SyntaxRule::None, std::nullopt, -1},
+        DrawingCase{"EdgeVariantsPlayNoPart",
+                    [](LadderDiagram& d) {
+                        PutLine(d, 1, {kPswd, 1, kRisingEdge}, {kDQ, 1, 0});
+                        PutLine(d, 2, {kRTCYA, 8, kFallingEdge}, {kDQ, 2, 0});
+                    },
+                    SyntaxRule::None, std::nullopt, -1},
+        // Unknown shapes have no connections and fail no drawing rule; they are reported last.
+        DrawingCase{"ShapeOutOfRange",
+                    [](LadderDiagram& d) {
+                        PutCoil(d, 40, kDQ, 1);
+                        d.Link(3, 41) = 12;
+                        d.Link(4, 42) = -7;
+                    },
+                    SyntaxRule::UnknownElement, GridCell{41, 6}, -1}),
+    [](const ::testing::TestParamInfo<DrawingCase>& info) { return std::string(info.param.name); });
+
+TEST(DrawingRules, LinkFaultBeforeCoilUseFault) {
+    Project project;
+    LadderDiagram& d = project.Diagram();
+    PutCoil(d, 1, kDQ, 1);
+    PutCoil(d, 2, kDQ, 1);
+    d.Link(3, 200) = kLinkVerticalRight;
+    const SyntaxCheckResult result = CheckSyntax(project, Language::English);
+    EXPECT_EQ(result.rule, SyntaxRule::LinkUpUnmatched);
+    EXPECT_EQ(result.cell, (GridCell{200, 6}));
+}
+
+TEST(DrawingRules, CheckLineNamesTheCellOrNone) {
+    Project project;
+    EXPECT_EQ(SyntaxCheckLine(CheckSyntax(project, Language::English), Language::English), "ok");
+    project.Diagram().Link(1, 1) = kLinkVertical;
+    const SyntaxCheckResult result = CheckSyntax(project, Language::English);
+    EXPECT_EQ(SyntaxCheckLine(result, Language::English),
+              std::string("error line 1 column 2: ") + MessageString(4, Language::English));
+    EXPECT_EQ(SyntaxCheckLine(result, Language::Turkish),
+              std::string("error line 1 column 2: ") + MessageString(4, Language::Turkish));
+}
+
+TEST(DrawingRules, CheckChangesNothing) {
+    Project project;
+    PutCoil(project.Diagram(), 5, kDQ, 1);
+    project.Diagram().Link(2, 1) = kLinkVertical;
+    project.TakeReferenceImage();
+    CheckSyntax(project);
+    EXPECT_FALSE(project.HasUnsavedChanges());
+}
+
+}  // namespace
+}  // namespace kt7

@@ -1,0 +1,155 @@
+// The message dialog: layout by text length, captions by kind/buttons/language, default button,
+// results for buttons, Enter and the close control, and core rules showing through GuiDialogs.
+#include <QtTest>
+
+#include "GuiTestSupport.h"
+#include "lang/Messages.h"
+
+using namespace kt7;
+
+class LadderMessageTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void ShortTextOkOnly();
+    void LongTextWrapsAndGrows();
+    void CaptionsAndTitles_data();
+    void CaptionsAndTitles();
+    void EnterPressesTheDefaultButton_data();
+    void EnterPressesTheDefaultButton();
+    void CloseControlAnswersSecond();
+    void CoreRulesShowThroughGuiDialogs();
+};
+
+void LadderMessageTest::ShortTextOkOnly() {
+    TLadderInformationForm form;
+    form.Prepare("Short text", MessageKind::Information, kButtonOk, kDefaultFirst, Language::English);
+    const int labelWidth = form.MessageLabel->width();
+    QVERIFY(labelWidth < 400);
+    QCOMPARE(form.MessageLabel->pos(), QPoint(60, 10));
+    QCOMPARE(form.width(), std::max(labelWidth + 80, form.width()));
+    QCOMPARE(form.width(), labelWidth + 80);
+    QVERIFY(form.OKButton->isVisibleTo(&form));
+    QVERIFY(!form.NoButton->isVisibleTo(&form));
+    // The only button is centred; the window is the 40-pixel minimum label height plus buttons.
+    QCOMPARE(form.OKButton->x(), (form.width() - form.OKButton->width()) / 2);
+    QCOMPARE(form.OKButton->y(), 40 + 20);
+    QCOMPARE(form.height(), 40 + form.OKButton->height() + 65);
+    QVERIFY(form.InformationImage->isVisibleTo(&form));
+    QVERIFY(!form.WarningImage->isVisibleTo(&form) && !form.ErrorImage->isVisibleTo(&form));
+    QCOMPARE(form.InformationImage->pos(), QPoint(10, 10));
+}
+
+void LadderMessageTest::LongTextWrapsAndGrows() {
+    TLadderInformationForm form;
+    const QString text = QString("word ").repeated(80);
+    form.Prepare(text, MessageKind::Warning, kButtonYes | kButtonNo, kDefaultSecond, Language::English);
+    QCOMPARE(form.MessageLabel->width(), 400);
+    QVERIFY(form.MessageLabel->wordWrap());
+    const int h = form.MessageLabel->height();
+    QVERIFY(h > 40);
+    QCOMPARE(form.width(), 480);
+    QCOMPARE(form.height(), h + form.OKButton->height() + 65);
+    // Two buttons around the centre, 10 pixels apart.
+    QCOMPARE(form.OKButton->x() + form.OKButton->width(), 240 - 5);
+    QCOMPARE(form.NoButton->x(), 240 + 5);
+    QCOMPARE(form.NoButton->y(), h + 20);
+}
+
+void LadderMessageTest::CaptionsAndTitles_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("icon");
+    QTest::newRow("warning yes/no en") << 0 << (kButtonYes | kButtonNo) << 0 << "Warning"
+                                       << "Yes"
+                                       << "No" << true;
+    QTest::newRow("error ok tr") << 1 << kButtonOk << 1 << "Hata"
+                                 << "Tamam"
+                                 << "" << true;
+    QTest::newRow("info ok/cancel tr") << 2 << (kButtonOk | kButtonCancel) << 1 << "Bilgi"
+                                       << "Tamam"
+                                       << "İptal" << true;
+    QTest::newRow("yes wins over ok, cancel over no")
+        << 0 << (kButtonOk | kButtonYes | kButtonNo | kButtonCancel) << 0 << "Warning"
+        << "Yes"
+        << "Cancel" << true;
+    QTest::newRow("unknown kind") << 7 << kButtonOk << 0 << "Error"
+                                  << "OK"
+                                  << "" << false;
+}
+
+void LadderMessageTest::CaptionsAndTitles() {
+    QFETCH(int, kind);
+    QFETCH(int, buttons);
+    QFETCH(int, language);
+    TLadderInformationForm form;
+    form.Prepare("Text", static_cast<MessageKind>(kind), buttons, kDefaultFirst,
+                 language ? Language::Turkish : Language::English);
+    QTEST(form.windowTitle(), "title");
+    QTEST(form.OKButton->text(), "first");
+    QFETCH(QString, second);
+    QCOMPARE(form.NoButton->isVisibleTo(&form), !second.isEmpty());
+    if (!second.isEmpty()) QCOMPARE(form.NoButton->text(), second);
+    const bool anyIcon = form.WarningImage->isVisibleTo(&form) || form.ErrorImage->isVisibleTo(&form) ||
+                         form.InformationImage->isVisibleTo(&form);
+    QTEST(anyIcon, "icon");
+}
+
+void LadderMessageTest::EnterPressesTheDefaultButton_data() {
+    QTest::addColumn<int>("selector");
+    QTest::addColumn<int>("result");
+    QTest::newRow("0: first") << 0 << kResultFirst;
+    QTest::newRow("1: second") << 1 << kResultSecond;
+    QTest::newRow("2: first") << 2 << kResultFirst;
+    QTest::newRow("3: second") << 3 << kResultSecond;
+}
+
+void LadderMessageTest::EnterPressesTheDefaultButton() {
+    QFETCH(int, selector);
+    TLadderInformationForm::SetAnswerHook([](TLadderInformationForm& form) {
+        form.show();
+        QTest::keyClick(&form, Qt::Key_Return);
+        return form.result();
+    });
+    const int result = ShowMessageText("Proceed?", MessageKind::Warning, kButtonYes | kButtonNo, selector,
+                                       Language::English);
+    TLadderInformationForm::SetAnswerHook({});
+    QTEST(result, "result");
+}
+
+void LadderMessageTest::CloseControlAnswersSecond() {
+    TLadderInformationForm::SetAnswerHook([](TLadderInformationForm& form) {
+        form.show();
+        form.close();
+        return form.result();
+    });
+    const int result =
+        ShowMessageText("Done.", MessageKind::Information, kButtonOk, kDefaultFirst, Language::English);
+    TLadderInformationForm::SetAnswerHook({});
+    QCOMPARE(result, kResultSecond);
+    QVERIFY(TLadderInformationForm::messageShown);
+}
+
+void LadderMessageTest::CoreRulesShowThroughGuiDialogs() {
+    test::DialogScript script;
+    Language language = Language::Turkish;
+    GuiDialogs dialogs([&language] { return language; });
+    auto project = std::make_unique<Project>();
+    SetLineComment(project->Diagram(), 256, "x");
+    script.answers = {kResultSecond};
+    QVERIFY(!InsertLine(project->Diagram(), 1, dialogs));
+    QCOMPARE(script.Seen().back().text, QString::fromUtf8(MessageString(19, Language::Turkish)));
+    QCOMPARE(script.Seen().back().first, QString("Evet"));
+    QVERIFY(script.Seen().back().secondDefault);
+    language = Language::English;
+    script.answers = {kResultFirst};
+    QVERIFY(DeleteLine(project->Diagram(), 1, dialogs));
+    QCOMPARE(script.Seen().back().text, QString::fromUtf8(MessageString(18, Language::English)));
+    QCOMPARE(script.Seen().back().second, QString("Cancel"));
+}
+
+QTEST_MAIN(LadderMessageTest)
+#include "LadderMessageTest.moc"

@@ -57,8 +57,9 @@ std::string PortOf(const Arguments& arguments, const Project& project) {
 }
 
 int ExitOf(const DownloadReport& report) {
-    return report.imagesBuilt && (report.result == kResultDownloaded || report.result == kResultErased) ? kExitOk
-                                                                                                          : kExitRefused;
+    return report.imagesBuilt && (report.result == kResultDownloaded || report.result == kResultErased)
+               ? kExitOk
+               : kExitRefused;
 }
 
 int RunTransfer(int mode, const Arguments& arguments, Project& project) {
@@ -75,7 +76,8 @@ int RunTransfer(int mode, const Arguments& arguments, Project& project) {
         std::printf("%s%s\n", MessageString(44, arguments.language), model.c_str());
         std::fflush(stdout);
     };
-    const DownloadReport report = HandleDownloadAll(mode, project, port, PortOf(arguments, project), dialogs, options);
+    const DownloadReport report =
+        HandleDownloadAll(mode, project, port, PortOf(arguments, project), dialogs, options);
     return ExitOf(report);
 }
 
@@ -117,11 +119,21 @@ int RunReset(const Arguments& arguments) {
     return ResetDevice(port, PortOf(arguments, project), dialogs) ? kExitOk : kExitRefused;
 }
 
-const CommandRegistration kDownload({"download", "kt7 download FILE.ldr --port DEV [--speed fast|normal] [--answer yes|no]...",
-                                     1, {"port", "speed", "answer"}, {}, RunDownload});
-const CommandRegistration kErase({"erase", "kt7 erase --port DEV [--speed fast|normal] [--answer yes|no]...", 0,
-                                  {"port", "speed", "answer"}, {}, RunErase});
-const CommandRegistration kDeviceInfo({"device-info", "kt7 device-info --port DEV", 0, {"port"}, {}, RunDeviceInfo});
+const CommandRegistration kDownload(
+    {"download",
+     "kt7 download FILE.ldr --port DEV [--speed fast|normal] [--answer yes|no]...",
+     1,
+     {"port", "speed", "answer"},
+     {},
+     RunDownload});
+const CommandRegistration kErase({"erase",
+                                  "kt7 erase --port DEV [--speed fast|normal] [--answer yes|no]...",
+                                  0,
+                                  {"port", "speed", "answer"},
+                                  {},
+                                  RunErase});
+const CommandRegistration kDeviceInfo(
+    {"device-info", "kt7 device-info --port DEV", 0, {"port"}, {}, RunDeviceInfo});
 const CommandRegistration kReset({"reset", "kt7 reset --port DEV", 0, {"port"}, {}, RunReset});
 
 }  // namespace

@@ -11,7 +11,9 @@ namespace kt7 {
 
 QtSerialLink::QtSerialLink() : port_(std::make_unique<QSerialPort>()) {}
 
-QtSerialLink::~QtSerialLink() { Close(); }
+QtSerialLink::~QtSerialLink() {
+    Close();
+}
 
 bool QtSerialLink::Open(const std::string& name) {
     Close();
@@ -28,24 +30,28 @@ bool QtSerialLink::Configure(const DevicePort& settings) {
     const QSerialPort::FlowControl flow = settings.hardwareFlowControl   ? QSerialPort::HardwareControl
                                           : settings.softwareFlowControl ? QSerialPort::SoftwareControl
                                                                          : QSerialPort::NoFlowControl;
-    const bool ok = port_->setBaudRate(settings.baudRate) &&
-                    port_->setDataBits(static_cast<QSerialPort::DataBits>(settings.dataBits)) &&
-                    port_->setParity(parity) &&
-                    port_->setStopBits(settings.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) &&
-                    port_->setFlowControl(flow);
+    const bool ok =
+        port_->setBaudRate(settings.baudRate) &&
+        port_->setDataBits(static_cast<QSerialPort::DataBits>(settings.dataBits)) &&
+        port_->setParity(parity) &&
+        port_->setStopBits(settings.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop) &&
+        port_->setFlowControl(flow);
     // The driver queue size is the platform's business; this caps what Qt buffers for us.
     port_->setReadBufferSize(settings.receiveBufferBytes);
     writeTimeoutMs_ = settings.writeTotalTimeoutMs;
     return ok;
 }
 
-bool QtSerialLink::IsOpen() const { return port_->isOpen(); }
+bool QtSerialLink::IsOpen() const {
+    return port_->isOpen();
+}
 
 void QtSerialLink::Purge(PurgeDirection direction) {
     if (!port_->isOpen()) return;
-    const QSerialPort::Directions directions = direction == PurgeDirection::Receive    ? QSerialPort::Input
-                                               : direction == PurgeDirection::Transmit ? QSerialPort::Output
-                                                                                       : QSerialPort::AllDirections;
+    const QSerialPort::Directions directions = direction == PurgeDirection::Receive ? QSerialPort::Input
+                                               : direction == PurgeDirection::Transmit
+                                                   ? QSerialPort::Output
+                                                   : QSerialPort::AllDirections;
     port_->clear(directions);
 }
 
@@ -70,7 +76,8 @@ size_t QtSerialLink::Write(const uint8_t* data, size_t size) {
     if (accepted < 0) return 0;
     QDeadlineTimer deadline(writeTimeoutMs_);
     while (port_->bytesToWrite() > 0) {
-        if (deadline.hasExpired() || !port_->waitForBytesWritten(static_cast<int>(deadline.remainingTime()))) break;
+        if (deadline.hasExpired() || !port_->waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
+            break;
     }
     const qint64 pending = port_->bytesToWrite();
     if (pending > 0) {
@@ -93,7 +100,8 @@ size_t QtSerialLink::Read(uint8_t* data, size_t size, int timeoutMs) {
         const qint64 remaining = deadline.remainingTime();
         if (remaining <= 0 || !port_->waitForReadyRead(static_cast<int>(remaining))) {
             // One last look: bytes may have arrived as the wait ended.
-            const qint64 last = port_->read(reinterpret_cast<char*>(data) + got, static_cast<qint64>(size - got));
+            const qint64 last =
+                port_->read(reinterpret_cast<char*>(data) + got, static_cast<qint64>(size - got));
             if (last > 0) got += static_cast<size_t>(last);
             break;
         }

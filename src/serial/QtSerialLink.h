@@ -11,7 +11,7 @@ class QSerialPort;
 namespace kt7 {
 
 class QtSerialLink : public SerialLink {
-public:
+  public:
     QtSerialLink();
     ~QtSerialLink() override;
 
@@ -25,7 +25,7 @@ public:
     size_t Read(uint8_t* data, size_t size, int timeoutMs) override;
     void Close() override;
 
-private:
+  private:
     std::unique_ptr<QSerialPort> port_;
     int writeTimeoutMs_ = kDevicePort.writeTotalTimeoutMs;
 };

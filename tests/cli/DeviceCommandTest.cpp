@@ -40,7 +40,8 @@ std::vector<uint16_t> ReadWords(const fs::path& path) {
     const std::string bytes = ReadAll(path);
     std::vector<uint16_t> words(bytes.size() / 2);
     for (size_t i = 0; i < words.size(); ++i)
-        words[i] = static_cast<uint16_t>(static_cast<uint8_t>(bytes[2 * i]) | static_cast<uint8_t>(bytes[2 * i + 1]) << 8);
+        words[i] = static_cast<uint16_t>(static_cast<uint8_t>(bytes[2 * i]) |
+                                         static_cast<uint8_t>(bytes[2 * i + 1]) << 8);
     return words;
 }
 
@@ -55,7 +56,7 @@ pid_t Spawn(const std::vector<std::string>& arguments, posix_spawn_file_actions_
 
 // One kt7-devsim: started with its options, stopped (memories dumped) on Stop or destruction.
 class DevSim {
-public:
+  public:
     DevSim(const fs::path& dir, const std::string& name, std::vector<std::string> options)
         : program_(dir / (name + "-program.bin")), parameters_(dir / (name + "-parameters.bin")) {
         int pipeFds[2];
@@ -64,8 +65,13 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-        std::vector<std::string> arguments = {KT7_DEVSIM_BIN, "--dump-program", program_.string(),
-                                              "--dump-parameters", parameters_.string(), "--max-seconds", "120"};
+        std::vector<std::string> arguments = {KT7_DEVSIM_BIN,
+                                              "--dump-program",
+                                              program_.string(),
+                                              "--dump-parameters",
+                                              parameters_.string(),
+                                              "--max-seconds",
+                                              "120"};
         arguments.insert(arguments.end(), options.begin(), options.end());
         pid_ = Spawn(arguments, &actions);
         posix_spawn_file_actions_destroy(&actions);
@@ -92,7 +98,7 @@ public:
     std::vector<uint16_t> Program() const { return ReadWords(program_); }
     std::vector<uint16_t> Parameters() const { return ReadWords(parameters_); }
 
-private:
+  private:
     bool ReadByte(char& c) {
         pollfd descriptor{out_, POLLIN, 0};
         if (poll(&descriptor, 1, 10000) <= 0) return false;
@@ -114,13 +120,15 @@ struct RunResult {
 
 // A kt7 run in the background, so that slow failure cases overlap.
 class Kt7Run {
-public:
+  public:
     Kt7Run(const fs::path& dir, const std::string& name, const std::vector<std::string>& arguments)
         : out_(dir / (name + ".out")), err_(dir / (name + ".err")) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
         std::vector<std::string> all = {KT7_BIN};
         all.insert(all.end(), arguments.begin(), arguments.end());
         pid_ = Spawn(all, &actions);
@@ -138,15 +146,17 @@ public:
     }
     ~Kt7Run() { Wait(); }
 
-private:
+  private:
     fs::path out_, err_;
     pid_t pid_ = -1;
 };
 
-std::string English(int index) { return MessageString(index, Language::English); }
+std::string English(int index) {
+    return MessageString(index, Language::English);
+}
 
 class DeviceCommand : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("kt7-device-" + std::to_string(getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -177,7 +187,8 @@ protected:
         ASSERT_EQ(parameters.size(), static_cast<size_t>(kParameterWordCount));
         const ImageHeader header = ComputeImageHeader(images_.program);
         for (int i = 0; i < kProgramWordCount; ++i)
-            ASSERT_EQ(program[i], i < kImageHeaderWordCount ? header[i] : ProgramWord(images_.program, i)) << i;
+            ASSERT_EQ(program[i], i < kImageHeaderWordCount ? header[i] : ProgramWord(images_.program, i))
+                << i;
         EXPECT_EQ(program[0], 7488);
         EXPECT_EQ(program[1], 0xAAAA);
         EXPECT_EQ(program[31], 0x8888);
@@ -215,8 +226,8 @@ struct FaultCase {
     std::vector<std::string> devsim;
     std::vector<std::string> extra;  // more kt7 arguments
     int exitCode;
-    int message;     // a message the output must hold
-    bool toStdout;   // information and questions go to stdout, errors and warnings to stderr
+    int message;    // a message the output must hold
+    bool toStdout;  // information and questions go to stdout, errors and warnings to stderr
 };
 
 TEST_F(DeviceCommand, EachDeviceFaultEndsInItsResult) {
@@ -230,6 +241,7 @@ TEST_F(DeviceCommand, EachDeviceFaultEndsInItsResult) {
     const std::vector<FaultCase> cases = {
         {"dropped", {"--drop-frame", "30"}, {}, 0, 61, true},
         {"corrupted", {"--corrupt-reply", "20", "--corrupt-reply", "300"}, {}, 0, 61, true},
+        {"late", {"--late-reply", "25"}, {}, 0, 61, true},
         {"echo", {"--echo"}, {}, 1, 170, false},
         {"silent", {"--silent-after", "50"}, {}, 1, 34, false},
         {"noerase", {"--no-erase", "--load-program", written.string()}, {}, 1, 34, false},
@@ -237,7 +249,11 @@ TEST_F(DeviceCommand, EachDeviceFaultEndsInItsResult) {
         {"g1", {"--type", "0x0182"}, {}, 1, 62, false},
         {"old", {"--version", "0x0202"}, {}, 1, 63, false},
         {"offsets-kept", {"--offsets", "0x6567,2000,1990,2000,2000"}, {"--answer", "no"}, 0, 252, false},
-        {"offsets-cancel", {"--offsets", "0x6567,2000,1990,2000,2000"}, {"--answer", "yes", "--answer", "no"}, 1, 250,
+        {"offsets-cancel",
+         {"--offsets", "0x6567,2000,1990,2000,2000"},
+         {"--answer", "yes", "--answer", "no"},
+         1,
+         250,
          false},
     };
     std::vector<std::unique_ptr<DevSim>> sims;
@@ -258,15 +274,30 @@ TEST_F(DeviceCommand, EachDeviceFaultEndsInItsResult) {
         sims[i]->Stop();
     }
     // The offsets the user kept are still in the device.
-    const std::vector<uint16_t> kept = sims[8]->Parameters();
+    const std::vector<uint16_t> kept = sims[9]->Parameters();
     ASSERT_EQ(kept.size(), static_cast<size_t>(kParameterWordCount));
     EXPECT_EQ(kept[5], 0x6567);
     EXPECT_EQ(kept[7], 1990);
-    ExpectDeviceHoldsImages(*sims[8], 10);
+    ExpectDeviceHoldsImages(*sims[9], 10);
     ExpectDeviceHoldsImages(*sims[0]);
     ExpectDeviceHoldsImages(*sims[1]);
-    EXPECT_NE(runs[8]->Wait().out.find("PTC1 Offset=3, PTC2 Offset=1, AnIn2 Offset=-10" + English(248) + " [no]"),
-              std::string::npos);
+    ExpectDeviceHoldsImages(*sims[2]);
+    EXPECT_NE(
+        runs[9]->Wait().out.find("PTC1 Offset=3, PTC2 Offset=1, AnIn2 Offset=-10" + English(248) + " [no]"),
+        std::string::npos);
+}
+
+TEST_F(DeviceCommand, ASyntaxErrorSendsNothing) {
+    SaveProject();
+    project_.Diagram().Link(3, 2) = kLinkNone;  // line 2 is broken in the middle
+    const fs::path path = dir_ / "broken.ldr";
+    std::string error;
+    ASSERT_TRUE(SaveFile(project_, path.string(), kVersion24, &error)) << error;
+    DevSim sim(dir_, "sim", {});
+    const RunResult result = Kt7Run(dir_, "broken", {"download", path.string(), "--port", sim.Path()}).Wait();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err.rfind("error line 2 ", 0), 0u) << result.err;
+    EXPECT_NE(sim.Stop().find("bytes-in=0 "), std::string::npos);
 }
 
 TEST_F(DeviceCommand, APortThatCannotBeOpened) {
@@ -310,7 +341,7 @@ TEST_F(DeviceCommand, EraseDeviceInfoAndReset) {
         EXPECT_EQ(result.out, "");
         EXPECT_NE(sim.Stop().find("resets=1"), std::string::npos);
     }
-    const RunResult usage = Kt7Run(dir_, "usage", {"download", "x.ldr", "--speed", "slow"}).Wait();
+    const RunResult usage = Kt7Run(dir_, "usage", {"erase", "--port", "/dev/null", "--speed", "slow"}).Wait();
     EXPECT_EQ(usage.exitCode, 2);
 }
 

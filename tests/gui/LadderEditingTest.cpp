@@ -2,6 +2,7 @@
 // in-place comments, searches, double-click dispatch, and the refusals of simulation mode.
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QPainter>
 #include <QToolButton>
 #include <QtTest>
 
@@ -26,6 +27,7 @@ class LadderEditingTest : public QObject {
     void ContactAndCoilSearch();
     void DoubleClickOpensTheElementsTable();
     void SimulationModeRefusesEditing();
+    void GarbageDiagramNeverCrashes();
 
   private:
     void RightClick(GridPosition cell);
@@ -365,6 +367,53 @@ void LadderEditingTest::SimulationModeRefusesEditing() {
     QVERIFY(!form->Grid()->CommentMaskEdit()->isVisible());
     QVERIFY(std::equal(before.begin(), before.end(), form->CurrentProject().Bytes()));
     form->EditorButtonClick();
+    QVERIFY(!form->SimulationMode());
+}
+
+void LadderEditingTest::GarbageDiagramNeverCrashes() {
+    // A file may carry any values that pass its checksum: paint, pick and dispatch must cope.
+    uint32_t seed = 12345;
+    auto* bytes = reinterpret_cast<uint8_t*>(&Diagram());
+    for (size_t i = 0; i < sizeof(LadderDiagram); ++i) {
+        seed = seed * 1103515245u + 12345u;
+        bytes[i] = static_cast<uint8_t>(seed >> 16);
+    }
+    for (int line = 1; line <= 40; line += 3) {
+        Diagram().Contact(1, line) = ContactCell{line % 30, line * 7 - 50, line % 9 - 3};
+        Diagram().Coil(line) = CoilCell{line % 20, line - 20, line % 11 - 2};
+        Diagram().Link(1, line) = line - 20;
+    }
+    LadderDrawGrid* grid = form->Grid();
+    for (bool simulation : {false, true}) {
+        grid->SetSimulationMode(simulation);
+        for (int top : {1, 100, 250}) {
+            grid->SetTopRow(top);
+            QImage image(grid->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+            QPainter painter(&image);
+            grid->PaintCells(painter, grid->viewport()->rect());
+        }
+    }
+    grid->SetSimulationMode(false);
+    grid->SetTopRow(1);
+    std::vector<std::pair<WindowId, int>> opened;
+    for (int id = 0; id < static_cast<int>(WindowId::Count); ++id)
+        RegisterTableWindow(static_cast<WindowId>(id), [&opened, id](QWidget*, Project&, int argument) {
+            opened.push_back({static_cast<WindowId>(id), argument});
+        });
+    for (int line = 1; line <= 10; ++line) {
+        for (int column : {1, 2, 3, 11, 12}) {
+            RightClick({column, line});
+            form->ContactPicker()->Menu()->hide();
+            form->CoilPicker()->Menu()->hide();
+            form->LinkPickerMenu()->Menu()->hide();
+            if (column != 12)
+                QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
+                                   grid->CellRect({column, line}).center());
+        }
+    }
+    for (const auto& [id, argument] : opened) QVERIFY(id != WindowId::Count);
+    QTest::keyClick(grid, Qt::Key_F3);
+    form->SimulationButtonClick();  // the syntax check refuses it with a message
     QVERIFY(!form->SimulationMode());
 }
 

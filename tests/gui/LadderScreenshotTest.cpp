@@ -68,6 +68,35 @@ void LadderScreenshotTest::WritesScreenshots() {
             }
         }
     }
+    // The pickers as they pop up over a DIn4 contact and a DQ coil with a SET type.
+    form.CurrentProject().Blocks().language = 0;
+    form.UpdateLanguage();
+    SetContact(form.CurrentProject().Diagram(), 1, 9, kDIn, 4);
+    SetCoil(form.CurrentProject().Diagram(), 9, kDQ, 12);
+    SetCoilType(form.CurrentProject().Diagram(), 9, kDQ, 2);
+    struct Shot {
+        GridPosition cell;
+        OperandPicker* picker;
+        int32_t kind;
+        const char* name;
+    };
+    for (const Shot& shot : {Shot{{1, 9}, form.ContactPicker(), kDIn, "picker-contact"},
+                             Shot{{11, 9}, form.CoilPicker(), kDQ, "picker-coil"}}) {
+        QTest::mouseClick(form.Grid()->viewport(), Qt::RightButton, {}, form.Grid()->CellRect(shot.cell).center());
+        QMenu* menu = shot.picker->Menu();
+        QVERIFY(menu->isVisible());
+        QVERIFY(menu->grab().save(QDir(folder).filePath(QString(shot.name) + ".png")));
+        QMenu* submenu = shot.picker->Submenu(shot.kind);
+        submenu->popup(menu->geometry().topRight());
+        QCoreApplication::processEvents();
+        QVERIFY(submenu->grab().save(QDir(folder).filePath(QString(shot.name) + "-submenu.png")));
+        submenu->hide();
+        menu->hide();
+    }
+    QTest::mouseClick(form.Grid()->viewport(), Qt::RightButton, {}, form.Grid()->CellRect({4, 1}).center());
+    QVERIFY(form.LinkPickerMenu()->Menu()->grab().save(QDir(folder).filePath("picker-link.png")));
+    form.LinkPickerMenu()->Menu()->hide();
+    form.CurrentProject().TakeReferenceImage();
     qInfo() << "screenshots written to" << folder;
 }
 
@@ -83,7 +112,21 @@ void LadderScreenshotTest::MeasuresPaintAndStartUp() {
     form.render(&first);
     const double startUpMs = startUp.nsecsElapsed() / 1e6;
 
-    test::BuildSampleDiagram(form.CurrentProject());
+    // Worst case: every visible line full (five contacts with names and a ladder comment, links,
+    // a coil with its icon, a line comment).
+    LadderDiagram& diagram = form.CurrentProject().Diagram();
+    form.CurrentProject().Blocks().discreteInputs[0].ladderComment.Set("Start button");
+    form.CurrentProject().Blocks().discreteInputs[0].showLadderComment = 1;
+    for (int line = 1; line <= 20; ++line) {
+        for (int c = 1; c <= 5; ++c) {
+            SetContact(diagram, c, line, kDIn, c == 1 ? 1 : line);
+            SetContactVariant(diagram, c, line, (line + c) % 4);
+            SetLink(diagram, c, line, 1 + (line + c) % 11);
+        }
+        SetCoil(diagram, line, kAux, line);
+        SetCoilType(diagram, line, kAux, line % 6);
+        SetLineComment(diagram, line, "Line comment of thirty-eight chars....");
+    }
     LadderDrawGrid* grid = form.Grid();
     constexpr int kRounds = 50;
     for (int scale = 1; scale <= 2; ++scale) {

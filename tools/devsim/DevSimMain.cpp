@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -24,31 +25,35 @@ using kt7::devsim::DeviceModel;
 
 volatile std::sig_atomic_t stopRequested = 0;
 
-void OnSignal(int) { stopRequested = 1; }
+void OnSignal(int) {
+    stopRequested = 1;
+}
 
 int64_t NowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
 void Usage() {
-    std::fprintf(stderr,
-                 "usage: kt7-devsim [options]\n"
-                 "  --type CODE            device type code (default 0x0142)\n"
-                 "  --version CODE         firmware version (default 0x0204 = 2.4)\n"
-                 "  --offsets W5,W6,W7,W8,W9  analog offset words (default 25700,2000,2000,2000,2000)\n"
-                 "  --key K                key the device holds at start (default 0xD4)\n"
-                 "  --key-idle-ms MS       silence after which the key returns to 0xD4 (default 300, 0 never)\n"
-                 "  --load-program F / --load-parameters F   start with these memory images\n"
-                 "  --dump-program F / --dump-parameters F   write the memories on exit\n"
-                 "  --drop-frame N         ignore the N-th valid frame (repeatable)\n"
-                 "  --corrupt-reply N      flip a bit in the N-th reply (repeatable)\n"
-                 "  --echo                 behave as a modem: echo every byte\n"
-                 "  --silent-after N       stop answering after N valid frames\n"
-                 "  --no-erase             answer the erase command without erasing\n"
-                 "  --stuck-word W         program word W ignores writes\n"
-                 "  --max-seconds S        exit after S seconds (default 0 = run until a signal)\n"
-                 "  --verbose              log every frame on stderr\n");
+    std::fprintf(
+        stderr,
+        "usage: kt7-devsim [options]\n"
+        "  --type CODE            device type code (default 0x0142)\n"
+        "  --version CODE         firmware version (default 0x0204 = 2.4)\n"
+        "  --offsets W5,W6,W7,W8,W9  analog offset words (default 25700,2000,2000,2000,2000)\n"
+        "  --key K                key the device holds at start (default 0xD4)\n"
+        "  --key-idle-ms MS       silence after which the key returns to 0xD4 (default 1000, 0 never)\n"
+        "  --load-program F / --load-parameters F   start with these memory images\n"
+        "  --dump-program F / --dump-parameters F   write the memories on exit\n"
+        "  --drop-frame N         ignore the N-th valid frame (repeatable)\n"
+        "  --corrupt-reply N      flip a bit in the N-th reply (repeatable)\n"
+        "  --echo                 behave as a modem: echo every byte\n"
+        "  --silent-after N       stop answering after N valid frames\n"
+        "  --no-erase             answer the erase command without erasing\n"
+        "  --stuck-word W         program word W ignores writes\n"
+        "  --max-seconds S        exit after S seconds (default 0 = run until a signal)\n"
+        "  --verbose              log every frame on stderr\n");
 }
 
 bool ParseNumber(const char* text, uint64_t& value) {
@@ -92,6 +97,18 @@ std::string Hex(const std::vector<uint8_t>& bytes, size_t size) {
     return text;
 }
 
+void WriteAll(int fd, const std::vector<uint8_t>& bytes) {
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t written = write(fd, bytes.data() + sent, bytes.size() - sent);
+        if (written < 0) {
+            if (errno == EINTR || errno == EAGAIN) continue;
+            return;
+        }
+        sent += static_cast<size_t>(written);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -129,7 +146,8 @@ int main(int argc, char** argv) {
             size_t count = 0;
             for (size_t start = 0; count < 6 && start <= list.size(); ++count) {
                 const size_t comma = list.find(',', start);
-                const std::string item = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+                const std::string item =
+                    list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
                 if (count >= 5 || !ParseNumber(item.c_str(), number) || number > 0xFFFF) {
                     count = 99;
                     break;
@@ -154,7 +172,8 @@ int main(int argc, char** argv) {
             device.keyIdleMs = static_cast<int>(number);
         } else if (option == "--load-program") {
             if (!LoadWords(text(), device.program)) {
-                std::fprintf(stderr, "kt7-devsim: --load-program needs a %d-byte file\n", 2 * kt7::devsim::kProgramWords);
+                std::fprintf(stderr, "kt7-devsim: --load-program needs a %d-byte file\n",
+                             2 * kt7::devsim::kProgramWords);
                 return 2;
             }
         } else if (option == "--load-parameters") {
@@ -173,6 +192,9 @@ int main(int argc, char** argv) {
         } else if (option == "--corrupt-reply") {
             value(number, UINT64_MAX);
             device.faults.corruptReplies.insert(number);
+        } else if (option == "--late-reply") {
+            value(number, UINT64_MAX);
+            device.faults.lateReplies.insert(number);
         } else if (option == "--echo") {
             device.faults.echo = true;
         } else if (option == "--silent-after") {
@@ -234,8 +256,10 @@ int main(int argc, char** argv) {
     std::vector<uint8_t> buffer(512);
     while (!stopRequested) {
         if (maxSeconds != 0 && NowMs() - start > static_cast<int64_t>(maxSeconds) * 1000) break;
+        const std::vector<uint8_t> due = device.TakeDue(NowMs());
+        if (!due.empty()) WriteAll(master, due);
         pollfd descriptor{master, POLLIN, 0};
-        const int ready = poll(&descriptor, 1, 50);
+        const int ready = poll(&descriptor, 1, device.HasLateReplies() ? 5 : 50);
         if (ready < 0) {
             if (errno == EINTR) continue;
             std::perror("kt7-devsim: poll");
@@ -256,15 +280,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "in  %s\n", Hex(buffer, static_cast<size_t>(got)).c_str());
             if (!reply.empty()) std::fprintf(stderr, "out %s\n", Hex(reply, reply.size()).c_str());
         }
-        size_t sent = 0;
-        while (sent < reply.size()) {
-            const ssize_t written = write(master, reply.data() + sent, reply.size() - sent);
-            if (written < 0) {
-                if (errno == EINTR || errno == EAGAIN) continue;
-                break;
-            }
-            sent += static_cast<size_t>(written);
-        }
+        WriteAll(master, reply);
     }
 
     int status = 0;
@@ -274,10 +290,10 @@ int main(int argc, char** argv) {
     std::printf(
         "frames=%llu rejected=%llu replies=%llu blocks-in=%llu blocks-out=%llu blocks-rejected=%llu "
         "bytes-in=%llu bytes-out=%llu connects=%llu erases=%llu resets=%llu\n",
-        (unsigned long long)s.framesAccepted, (unsigned long long)s.framesRejected, (unsigned long long)s.repliesSent,
-        (unsigned long long)s.blocksIn, (unsigned long long)s.blocksOut, (unsigned long long)s.blocksRejected,
-        (unsigned long long)s.bytesIn, (unsigned long long)s.bytesOut, (unsigned long long)s.connects,
-        (unsigned long long)s.erases, (unsigned long long)s.resets);
+        (unsigned long long)s.framesAccepted, (unsigned long long)s.framesRejected,
+        (unsigned long long)s.repliesSent, (unsigned long long)s.blocksIn, (unsigned long long)s.blocksOut,
+        (unsigned long long)s.blocksRejected, (unsigned long long)s.bytesIn, (unsigned long long)s.bytesOut,
+        (unsigned long long)s.connects, (unsigned long long)s.erases, (unsigned long long)s.resets);
     std::fflush(stdout);
     close(slave);
     close(master);

@@ -20,12 +20,15 @@ constexpr int kParameterWords = 512;
 constexpr uint16_t kErased = 0xFFFF;
 
 struct Faults {
-    std::set<uint64_t> dropFrames;      // valid frames (1-based count) that get no reaction at all
-    std::set<uint64_t> corruptReplies;  // replies (1-based count, frames and blocks) sent with one bit flipped
-    bool echo = false;                  // a modem: every byte comes straight back, nothing else
+    std::set<uint64_t> dropFrames;  // valid frames (1-based count) that get no reaction at all
+    std::set<uint64_t>
+        corruptReplies;  // replies (1-based count, frames and blocks) sent with one bit flipped
+    bool echo = false;   // a modem: every byte comes straight back, nothing else
     uint64_t silentAfter = UINT64_MAX;  // no reaction to any frame after this many (0: a dead device)
     bool eraseIgnored = false;          // the erase command is answered but erases nothing
     int stuckProgramWord = -1;          // this program word ignores writes
+    std::set<uint64_t> lateReplies;     // replies (1-based count) sent lateReplyMs after their frame
+    int lateReplyMs = 1500;
 };
 
 struct Statistics {
@@ -43,11 +46,11 @@ struct Statistics {
 };
 
 class DeviceModel {
-public:
+  public:
     uint16_t deviceType = 0x0142;
     uint16_t firmwareVersion = 0x0204;
     Faults faults;
-    int keyIdleMs = 300;  // silence after which the key returns to the fixed key (0: never)
+    int keyIdleMs = 1000;  // silence after which the key returns to the fixed key (0: never)
     std::array<uint16_t, kProgramWords> program;
     std::array<uint16_t, kParameterWords> parameters;
     std::array<uint8_t, 6> clock{};  // BCD year, month, day, hour, minute, second as last loaded
@@ -75,6 +78,7 @@ public:
         std::vector<uint8_t> out;
         Idle(nowMs);
         lastByteMs_ = nowMs;
+        nowMs_ = nowMs;
         stats.bytesIn += size;
         if (faults.echo) {
             out.assign(data, data + size);
@@ -85,6 +89,18 @@ public:
         stats.bytesOut += out.size();
         return out;
     }
+
+    // Late replies whose time has come (in order).
+    std::vector<uint8_t> TakeDue(int64_t nowMs) {
+        std::vector<uint8_t> out;
+        while (!late_.empty() && late_.front().dueMs <= nowMs) {
+            out.insert(out.end(), late_.front().bytes.begin(), late_.front().bytes.end());
+            late_.erase(late_.begin());
+        }
+        stats.bytesOut += out.size();
+        return out;
+    }
+    bool HasLateReplies() const { return !late_.empty(); }
 
     // Called while the line is quiet: a half-received frame or block is dropped after a short gap,
     // and the key falls back to the fixed key after a long one.
@@ -105,7 +121,7 @@ public:
         blockLength_ = -1;
     }
 
-private:
+  private:
     static constexpr int64_t kPartialFrameGapMs = 200;
 
     void ReceiveByte(uint8_t byte, std::vector<uint8_t>& out) {
@@ -133,16 +149,27 @@ private:
     void Reject() { ++stats.framesRejected; }
 
     void SendReply(uint8_t command, uint16_t value, std::vector<uint8_t>& out) {
-        Frame reply = EncodeFrame(command, static_cast<uint8_t>(value & 0xFF), static_cast<uint8_t>(value >> 8), key_);
+        Frame reply =
+            EncodeFrame(command, static_cast<uint8_t>(value & 0xFF), static_cast<uint8_t>(value >> 8), key_);
         if (faults.corruptReplies.count(++replyCount_)) reply[1] ^= 0x01;
-        out.insert(out.end(), reply.begin(), reply.end());
         ++stats.repliesSent;
+        if (faults.lateReplies.count(replyCount_)) {
+            late_.push_back({nowMs_ + faults.lateReplyMs, {reply.begin(), reply.end()}});
+            return;
+        }
+        out.insert(out.end(), reply.begin(), reply.end());
     }
 
     void SendBlock(const BlockWords& words, std::vector<uint8_t>& out) {
         Block block = PackBlock(words);
         ApplyKeystream(block, key_);
         if (faults.corruptReplies.count(++replyCount_)) block[10] ^= 0x01;
+        if (faults.lateReplies.count(replyCount_)) {
+            late_.push_back({nowMs_ + faults.lateReplyMs, {block.begin(), block.end()}});
+            ++stats.repliesSent;
+            ++stats.blocksOut;
+            return;
+        }
         out.insert(out.end(), block.begin(), block.end());
         ++stats.repliesSent;
         ++stats.blocksOut;
@@ -182,11 +209,13 @@ private:
                 if (parameterWrite_ >= kParameterWords) return Reject();
                 parameters[parameterWrite_++] = value;
                 break;
-            case kDeviceCommand: return HandleDeviceCommand(*frame, out);
+            case kDeviceCommand:
+                return HandleDeviceCommand(*frame, out);
             case kKeyCommand:
                 key_ = frame->p1 ^ frame->p2;
                 break;
-            default: return Reject();
+            default:
+                return Reject();
         }
         ++stats.framesAccepted;
         SendReply(frame->command, value, out);
@@ -276,8 +305,11 @@ private:
                 if (argument != 0) return Reject();
                 reply = trimRegister;
                 break;
-            case kSubWriteTrim: trimRegister = argument; break;
-            default: return Reject();
+            case kSubWriteTrim:
+                trimRegister = argument;
+                break;
+            default:
+                return Reject();
         }
         ++stats.framesAccepted;
         SendReply(frame.command, reply, out);
@@ -301,7 +333,14 @@ private:
         program[address] &= value;
     }
 
+    struct LateReply {
+        int64_t dueMs;
+        std::vector<uint8_t> bytes;
+    };
+
     uint8_t key_ = kFixedKey;
+    int64_t nowMs_ = 0;
+    std::vector<LateReply> late_;
     Frame frame_{};
     int frameLength_ = 0;
     Block block_{};

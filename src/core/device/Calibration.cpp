@@ -1,5 +1,6 @@
 #include "device/Calibration.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -27,11 +28,16 @@ std::string Padded(uint16_t value, size_t digits) {
 
 int CalibrationStartMessage(CalibrationStart outcome) {
     switch (outcome) {
-        case CalibrationStart::Started: return -1;
-        case CalibrationStart::UnlistedType: return 62;
-        case CalibrationStart::VersionMismatch: return 63;
-        case CalibrationStart::Modem: return 170;
-        case CalibrationStart::NoResponse: break;
+        case CalibrationStart::Started:
+            return -1;
+        case CalibrationStart::UnlistedType:
+            return 62;
+        case CalibrationStart::VersionMismatch:
+            return 63;
+        case CalibrationStart::Modem:
+            return 170;
+        case CalibrationStart::NoResponse:
+            break;
     }
     return 34;
 }
@@ -40,10 +46,14 @@ std::optional<TrimPlan> TrimPlanForBar(TrimBar bar, int position) {
     if (position == kTrimBarRest) return std::nullopt;
     const bool up = position > kTrimBarRest;
     switch (bar) {
-        case TrimBar::V12: return TrimPlan{0, up, 1};
-        case TrimBar::An1: return TrimPlan{1, up, 3};
-        case TrimBar::An2: return TrimPlan{2, up, 3};
-        case TrimBar::Ptc: return TrimPlan{3, !up, 2};
+        case TrimBar::V12:
+            return TrimPlan{0, up, 1};
+        case TrimBar::An1:
+            return TrimPlan{1, up, 3};
+        case TrimBar::An2:
+            return TrimPlan{2, up, 3};
+        case TrimBar::Ptc:
+            return TrimPlan{3, !up, 2};
     }
     return std::nullopt;
 }
@@ -93,7 +103,8 @@ uint8_t ToBcd(int value) {
 }
 
 bool CalibrationConversation::Command(uint8_t subCommand, uint8_t argument, uint16_t* value) {
-    return Retry(link_, [&] { return link_.SetKey() && link_.Exchange(kDeviceCommand, subCommand, argument, value); });
+    return Retry(
+        link_, [&] { return link_.SetKey() && link_.Exchange(kDeviceCommand, subCommand, argument, value); });
 }
 
 CalibrationStart CalibrationConversation::Start() {
@@ -154,8 +165,8 @@ bool CalibrationConversation::LoadDateTime() {
     ClockSnapshot now;
     if (!Retry(link_, [&] {
             now = clock_();
-            return link_.SetKey() &&
-                   link_.Exchange(kDeviceCommand, kSubClockYear, now.year < 2000 ? 0 : ToBcd(now.year - 2000));
+            return link_.SetKey() && link_.Exchange(kDeviceCommand, kSubClockYear,
+                                                    now.year < 2000 ? 0 : ToBcd(now.year - 2000));
         }))
         return false;
     // Only the key and the year are retried; the rest goes once, in order.
@@ -167,7 +178,9 @@ bool CalibrationConversation::LoadDateTime() {
            link_.Exchange(kDeviceCommand, kSubClockFinish, 0);
 }
 
-bool CalibrationConversation::ClockOut() { return LoadDateTime() && Command(kSubClockOut, 0); }
+bool CalibrationConversation::ClockOut() {
+    return LoadDateTime() && Command(kSubClockOut, 0);
+}
 
 bool CalibrationConversation::ReadTrimRegister(uint8_t& value) {
     uint16_t reply = 0;
@@ -180,7 +193,9 @@ bool CalibrationConversation::ReadTrimRegisterAndLoadDateTime(uint8_t& value) {
     return ReadTrimRegister(value) && LoadDateTime();
 }
 
-bool CalibrationConversation::WriteTrimRegister(uint8_t trim) { return Command(kSubWriteTrim, trim); }
+bool CalibrationConversation::WriteTrimRegister(uint8_t trim) {
+    return Command(kSubWriteTrim, trim);
+}
 
 CalibrationStop CalibrationConversation::Stop() {
     const bool saved = Retry(link_, [&] {
@@ -190,7 +205,8 @@ CalibrationStop CalibrationConversation::Stop() {
     });
     if (!saved) return CalibrationStop::NoResponse;
     // A 2.2 device stores its calibration too, but has no notice for it.
-    return firmwareVersion_ > kFirstCalibrationVersion ? CalibrationStop::Saved : CalibrationStop::SavedWithoutNotice;
+    return firmwareVersion_ > kFirstCalibrationVersion ? CalibrationStop::Saved
+                                                       : CalibrationStop::SavedWithoutNotice;
 }
 
 }  // namespace kt7

@@ -65,9 +65,10 @@ uint8_t ToBcd(int value);
 enum class CalibrationStop { Saved, SavedWithoutNotice, NoResponse };
 
 class CalibrationConversation {
-public:
+  public:
     // `clock` gives the snapshots of the date/time loads (the PC's local clock unless a test fixes it).
-    explicit CalibrationConversation(FrameLink& link, std::function<ClockSnapshot()> clock = LocalClockSnapshot)
+    explicit CalibrationConversation(FrameLink& link,
+                                     std::function<ClockSnapshot()> clock = LocalClockSnapshot)
         : link_(link), clock_(std::move(clock)) {}
 
     // START on an opened port: connect, type, version 514 … 516, enter calibration.
@@ -91,7 +92,7 @@ public:
     // STOP: the save chain, repeated until it succeeds or the failures reach seven.
     CalibrationStop Stop();
 
-private:
+  private:
     bool Command(uint8_t subCommand, uint8_t argument, uint16_t* value = nullptr);
 
     FrameLink& link_;

@@ -1,5 +1,6 @@
 #include "device/DeviceConversation.h"
 
+#include <algorithm>
 #include <array>
 
 #include "check/Warnings.h"
@@ -16,12 +17,12 @@ struct DeviceModel {
 };
 
 constexpr DeviceModel kDeviceModels[] = {
-    {0x0102, "KT7-A-XXXX-14D", true},          {0x0103, "KT7-A-XXXX-12D2A", true},
-    {0x0104, "KT7-P-XXXX-10D2A", true},        {0x0105, "KT7-A-XXXX-8D", true},
-    {0x0122, "KT7-S-XXXX-14D", true},          {0x0123, "KT7-S-XXXX-12D2A", true},
-    {0x0142, "KT7-A-XXXX-14D-RTC", true},      {0x0143, "KT7-A-XXXX-12D2A-RTC", true},
-    {0x0144, "KT7-P-XXXX-10D2A-RTC", true},    {0x0145, "KT7-A-XXXX-8D-RTC", true},
-    {0x0182, "KT7-G1-XXXX-14D", false},        {0x0183, "KT7-G1-XXXX-12D2A", false},
+    {0x0102, "KT7-A-XXXX-14D", true},       {0x0103, "KT7-A-XXXX-12D2A", true},
+    {0x0104, "KT7-P-XXXX-10D2A", true},     {0x0105, "KT7-A-XXXX-8D", true},
+    {0x0122, "KT7-S-XXXX-14D", true},       {0x0123, "KT7-S-XXXX-12D2A", true},
+    {0x0142, "KT7-A-XXXX-14D-RTC", true},   {0x0143, "KT7-A-XXXX-12D2A-RTC", true},
+    {0x0144, "KT7-P-XXXX-10D2A-RTC", true}, {0x0145, "KT7-A-XXXX-8D-RTC", true},
+    {0x0182, "KT7-G1-XXXX-14D", false},     {0x0183, "KT7-G1-XXXX-12D2A", false},
 };
 
 constexpr uint16_t kModemType = 1;  // the type request (8, 1, 0) echoed back
@@ -31,8 +32,12 @@ constexpr uint16_t kNeutralAnalogOffset = 2000;
 constexpr int kFastParameterGroupLimit = 479;  // 32-word parameter groups start below this word
 constexpr int kFastProgressPerParameterGroup = 10;
 
-uint8_t Low(int word) { return static_cast<uint8_t>(word & 0xFF); }
-uint8_t High(int word) { return static_cast<uint8_t>((word >> 8) & 0xFF); }
+uint8_t Low(int word) {
+    return static_cast<uint8_t>(word & 0xFF);
+}
+uint8_t High(int word) {
+    return static_cast<uint8_t>((word >> 8) & 0xFF);
+}
 
 // Tries `step` until it succeeds; false once the conversation has used up its failures.
 template <typename Step>
@@ -65,7 +70,7 @@ void Tell(UserDialogs& dialogs, int index, MessageKind kind) {
 
 // Moves words between the images and the device, group by group, in the speed's frames.
 class Transfer {
-public:
+  public:
     Transfer(FrameLink& link, const DownloadOptions& options) : link_(link), options_(options) {}
 
     void Step() const {
@@ -74,7 +79,8 @@ public:
 
     bool WriteProgramGroup(int start, const BlockWords& words) {
         return Retry(link_, [&] {
-            if (!link_.SetKey() || !link_.Exchange(kSetProgramWriteAddress, Low(start), High(start))) return false;
+            if (!link_.SetKey() || !link_.Exchange(kSetProgramWriteAddress, Low(start), High(start)))
+                return false;
             if (options_.speed == TransferSpeed::Fast)
                 return link_.WriteBlock(kDeviceCommand, kSubWriteBlock, 0, words);
             for (uint16_t word : words)
@@ -85,11 +91,13 @@ public:
 
     bool ReadProgramGroup(int start, BlockWords& words) {
         return Retry(link_, [&] {
-            if (!link_.SetKey() || !link_.Exchange(kSetProgramReadAddress, Low(start), High(start))) return false;
+            if (!link_.SetKey() || !link_.Exchange(kSetProgramReadAddress, Low(start), High(start)))
+                return false;
             if (options_.speed == TransferSpeed::Fast)
                 return link_.ReadBlock(kDeviceCommand, kSubReadBlock, 0, words);
             for (int k = 0; k < kBlockWords; ++k)
-                if (!link_.Exchange(kReadProgramWord, Low(start + k), High(start + k), &words[k])) return false;
+                if (!link_.Exchange(kReadProgramWord, Low(start + k), High(start + k), &words[k]))
+                    return false;
             return true;
         });
     }
@@ -136,7 +144,7 @@ public:
         return true;
     }
 
-private:
+  private:
     bool WriteParameterWords(int start, int count, const ParameterImage& image) {
         for (int i = start; i < start + count; ++i) {
             const uint16_t word = ParameterWord(image, i);
@@ -188,7 +196,8 @@ std::string AnalogOffsetList(const std::array<uint16_t, 5>& words) {
     if (ptc2 != kNeutralPtcOffset) add("PTC2 Offset=" + std::to_string(ptc2 - kNeutralPtcOffset));
     for (int i = 1; i < 5; ++i)
         if (words[i] != kNeutralAnalogOffset)
-            add("AnIn" + std::to_string(i) + " Offset=" + std::to_string(int{words[i]} - kNeutralAnalogOffset));
+            add("AnIn" + std::to_string(i) +
+                " Offset=" + std::to_string(int{words[i]} - kNeutralAnalogOffset));
     return list;
 }
 
@@ -202,7 +211,8 @@ DownloadReport HandleDownload(int mode, const Project& project, const DeviceImag
     if (!Connect(link, kDownloadResetKeyAfter, kDownloadConnectLimit)) return report;
 
     uint16_t type = 0;
-    if (!Retry(link, [&] { return link.SetKey() && link.Exchange(kDeviceCommand, kSubDeviceType, 0, &type); }))
+    if (!Retry(link,
+               [&] { return link.SetKey() && link.Exchange(kDeviceCommand, kSubDeviceType, 0, &type); }))
         return report;
     report.deviceType = type;
     if (type == kModemType) {
@@ -219,8 +229,9 @@ DownloadReport HandleDownload(int mode, const Project& project, const DeviceImag
     if (options.deviceNamed) options.deviceNamed(report.modelName);
 
     uint16_t version = 0;
-    if (!Retry(link,
-               [&] { return link.SetKey() && link.Exchange(kDeviceCommand, kSubFirmwareVersion, 0, &version); }))
+    if (!Retry(link, [&] {
+            return link.SetKey() && link.Exchange(kDeviceCommand, kSubFirmwareVersion, 0, &version);
+        }))
         return report;
     report.firmwareVersion = version;
     if (version == kModemVersion) {
@@ -261,9 +272,11 @@ DownloadReport HandleDownload(int mode, const Project& project, const DeviceImag
         }
     }
 
-    if (!Retry(link, [&] { return link.SetKey() && link.Exchange(kDeviceCommand, kSubControl, kControlErase); }))
+    if (!Retry(link,
+               [&] { return link.SetKey() && link.Exchange(kDeviceCommand, kSubControl, kControlErase); }))
         return report;
-    if (!Retry(link, [&] { return link.SetKey() && link.Exchange(kSetProgramWriteAddress, 0, 0); })) return report;
+    if (!Retry(link, [&] { return link.SetKey() && link.Exchange(kSetProgramWriteAddress, 0, 0); }))
+        return report;
 
     BlockWords header{};
     if (!transfer.ReadProgramGroup(0, header)) return report;
@@ -324,7 +337,9 @@ MessageText DownloadResultMessage(const DownloadReport& report, MessageKind* kin
             text = MessageText::Of(61);
             shownKind = MessageKind::Information;
             break;
-        case kResultUnsupportedDevice: text = MessageText::Of(62); break;
+        case kResultUnsupportedDevice:
+            text = MessageText::Of(62);
+            break;
         case kResultOldFirmware:
             text = MessageText::Of(203).Add(FirmwareVersionText(report.firmwareVersion) + " .").Add(63);
             break;
@@ -332,7 +347,9 @@ MessageText DownloadResultMessage(const DownloadReport& report, MessageKind* kin
             text = MessageText::Of(65);
             shownKind = MessageKind::Information;
             break;
-        case kResultModem: text = MessageText::Of(170); break;
+        case kResultModem:
+            text = MessageText::Of(170);
+            break;
         case kResultCancelled:
             text = MessageText::Of(250);
             shownKind = MessageKind::Warning;
@@ -346,7 +363,9 @@ MessageText DownloadResultMessage(const DownloadReport& report, MessageKind* kin
                        .Add(FirmwareVersionText(static_cast<uint16_t>(report.required.version)))
                        .Add(270);
             break;
-        default: text = MessageText::Of(34); break;
+        default:
+            text = MessageText::Of(34);
+            break;
     }
     if (kind != nullptr) *kind = shownKind;
     return text;
@@ -358,8 +377,9 @@ void ShowDownloadResult(const DownloadReport& report, UserDialogs& dialogs) {
     dialogs.Show(text, kind, kButtonOk, kDefaultFirst);
 }
 
-DownloadReport HandleDownloadAll(int mode, const Project& project, SerialLink& port, const std::string& portName,
-                                 UserDialogs& dialogs, const DownloadOptions& options) {
+DownloadReport HandleDownloadAll(int mode, const Project& project, SerialLink& port,
+                                 const std::string& portName, UserDialogs& dialogs,
+                                 const DownloadOptions& options) {
     DeviceImages images;
     const PrepareDownloadResult prepared = PrepareDownload(project.Blocks(), images);
     if (!prepared.ok) {
@@ -381,7 +401,8 @@ CheckDeviceReport CheckDeviceConversation(FrameLink& link) {
     link.BeginConversation();
     if (!Connect(link, kCheckResetKeyAfter, kCheckConnectLimit)) return report;
     uint16_t type = 0;
-    if (!Retry(link, [&] { return link.SetKey() && link.Exchange(kDeviceCommand, kSubDeviceType, 0, &type); }))
+    if (!Retry(link,
+               [&] { return link.SetKey() && link.Exchange(kDeviceCommand, kSubDeviceType, 0, &type); }))
         return report;
     report.deviceType = type;
     if (type == kModemType) {
@@ -395,8 +416,9 @@ CheckDeviceReport CheckDeviceConversation(FrameLink& link) {
     }
     report.modelName = model;
     uint16_t version = 0;
-    if (!Retry(link,
-               [&] { return link.SetKey() && link.Exchange(kDeviceCommand, kSubFirmwareVersion, 0, &version); }))
+    if (!Retry(link, [&] {
+            return link.SetKey() && link.Exchange(kDeviceCommand, kSubFirmwareVersion, 0, &version);
+        }))
         return report;
     report.firmwareVersion = version;
     report.outcome = version == kModemVersion ? CheckOutcome::Modem : CheckOutcome::Success;
@@ -408,15 +430,22 @@ MessageText CheckDeviceMessage(const CheckDeviceReport& report, MessageKind* kin
     MessageText text;
     switch (report.outcome) {
         case CheckOutcome::Success:
-            text = MessageText::Of(211).Add(report.modelName).Add(212).Add(FirmwareVersionText(report.firmwareVersion));
+            text = MessageText::Of(211)
+                       .Add(report.modelName)
+                       .Add(212)
+                       .Add(FirmwareVersionText(report.firmwareVersion));
             shownKind = MessageKind::Information;
             break;
         case CheckOutcome::UnlistedType:
             text = MessageText::Of(210);
             shownKind = MessageKind::Warning;
             break;
-        case CheckOutcome::Modem: text = MessageText::Of(170); break;
-        case CheckOutcome::NoResponse: text = MessageText::Of(34); break;
+        case CheckOutcome::Modem:
+            text = MessageText::Of(170);
+            break;
+        case CheckOutcome::NoResponse:
+            text = MessageText::Of(34);
+            break;
     }
     if (kind != nullptr) *kind = shownKind;
     return text;

@@ -24,13 +24,13 @@ constexpr int kDownloadMode = 0;
 constexpr int kEraseMode = 1;
 
 // Results of HandleDownload.
-constexpr int kResultNoResponse = -1;       // an exchange given up, or a verification failed
+constexpr int kResultNoResponse = -1;  // an exchange given up, or a verification failed
 constexpr int kResultDownloaded = 0;
 constexpr int kResultUnsupportedDevice = 1;  // type code without a model in the download table
 constexpr int kResultOldFirmware = 2;        // below 515
 constexpr int kResultErased = 3;
-constexpr int kResultModem = 4;           // type 1 or version 0: our own frames echoed back
-constexpr int kResultCancelled = 5;       // No in one of the questions
+constexpr int kResultModem = 4;            // type 1 or version 0: our own frames echoed back
+constexpr int kResultCancelled = 5;        // No in one of the questions
 constexpr int kResultMissingFeatures = 6;  // firmware older than the project needs
 
 // Give-up thresholds of ExchangeFailures.
@@ -42,13 +42,15 @@ constexpr int kCheckConnectLimit = 4;
 
 // Firmware versions (high byte major, low byte minor).
 constexpr uint16_t kFirstProgrammableVersion = 515;  // 2.3
-constexpr uint16_t kFirstParameterWord = 5;         // analog offsets live in words 5 … 9
-constexpr uint16_t kFirstKeptParameterWord = 10;    // start when the device keeps its offsets
+constexpr uint16_t kFirstParameterWord = 5;          // analog offsets live in words 5 … 9
+constexpr uint16_t kFirstKeptParameterWord = 10;     // start when the device keeps its offsets
 
 // Model name of a device type code; nullptr when the code has none. The download table holds the
 // first ten models; the full table adds the extension modules, which cannot be programmed.
 const char* DeviceModelName(uint16_t typeCode, bool downloadTable);
-constexpr bool DeviceHasClock(uint16_t typeCode) { return (typeCode & 0x40) != 0; }
+constexpr bool DeviceHasClock(uint16_t typeCode) {
+    return (typeCode & 0x40) != 0;
+}
 // "2.4" for 0x0204.
 std::string FirmwareVersionText(uint16_t version);
 
@@ -70,8 +72,8 @@ struct DownloadReport {
 
 struct DownloadOptions {
     TransferSpeed speed = TransferSpeed::Fast;
-    Language language = Language::English;  // of the composed texts (feature list)
-    std::function<void()> progress;         // one progress step
+    Language language = Language::English;                      // of the composed texts (feature list)
+    std::function<void()> progress;                             // one progress step
     std::function<void(const std::string& model)> deviceNamed;  // the model, once identified
 };
 
@@ -86,8 +88,9 @@ void ShowDownloadResult(const DownloadReport& report, UserDialogs& dialogs);
 
 // The whole command: images, port open, conversation, final message, port closed (in every
 // outcome). `portName` is the device to open.
-DownloadReport HandleDownloadAll(int mode, const Project& project, SerialLink& port, const std::string& portName,
-                                 UserDialogs& dialogs, const DownloadOptions& options);
+DownloadReport HandleDownloadAll(int mode, const Project& project, SerialLink& port,
+                                 const std::string& portName, UserDialogs& dialogs,
+                                 const DownloadOptions& options);
 
 enum class CheckOutcome { Success, UnlistedType, Modem, NoResponse };
 

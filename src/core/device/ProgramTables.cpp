@@ -305,7 +305,7 @@ void EncodeFlagsAndClock(const ProjectBlocks& blocks, ProgramImage& image) {
     zone.Byte(static_cast<int64_t>(blocks.timeZone) + 1 + (blocks.daylightSaving == 1 ? 0x80 : 0));
 
     ImageWriter marker = At(image, kEndMarkerOffset);
-    for (uint8_t b : {0x55, 0xAA, 0x88, 0xE2}) marker.Byte(b);
+    for (int b : {0x55, 0xAA, 0x88, 0xE2}) marker.Byte(b);
 
     const ModbusSlaveSettings& slave = blocks.modbusSlave;
     ImageWriter modbus = At(image, kModbusSettingsOffset);

@@ -1,12 +1,17 @@
 // Where each contact kind reads its value: resolved once per cell when simulation starts, so the
 // pass reads a byte instead of decoding kind and number on every evaluation.
 
+#include <cstddef>
+
 #include "model/Operands.h"
 #include "sim/SimulationEngine.h"
 #include "sim/SimulationSteps.h"
 
 namespace kt7 {
 namespace sim {
+
+// Every byte a contact or coil can name lies before the compiled program, within 16-bit offsets.
+static_assert(offsetof(SimulationImage, program) <= 0xFFFF);
 
 namespace {
 
@@ -24,7 +29,7 @@ ContactSource Bits(const SimulationImage& image, const BitState& bit) {
 }  // namespace
 
 ContactSource ResolveContactSource(const SimulationImage& image, int32_t kind, int32_t number) {
-    const uint32_t zero = OffsetOf(image, &image.constantZero);
+    const uint16_t zero = OffsetOf(image, &image.constantZero);
     const ContactSource none{zero, zero, zero};
     const int i = number - 1;
     switch (kind) {
@@ -94,34 +99,95 @@ ContactSource ResolveContactSource(const SimulationImage& image, int32_t kind, i
 
 CompiledContact CompileContact(const SimulationImage& image, const ContactCell& cell) {
     const ContactSource source = ResolveContactSource(image, cell.kind, cell.number);
-    CompiledContact compiled{source.value, source.rising, source.falling, kOpOff};
+    const uint16_t zero = OffsetOf(image, &image.constantZero);
+    const uint16_t one = OffsetOf(image, &image.constantOne);
+    // By default the cell reads its element and never conducts (empty cells, unknown variants).
+    CompiledContact compiled{zero, source.value, 0, kFormPlain};
     switch (cell.kind) {
         case kEmpty:
             break;
-        case kLink:
-            compiled.operation = kOpLink;  // a Link conducts whatever its variant says
+        case kLink:  // conducts whatever its variant says, and reads 1
+            compiled.conduct = one;
             break;
-        case kInverter:
-            compiled.operation = kOpInverter;
+        case kInverter:  // passes the negation of its input and reads 0
+            compiled.read = zero;
+            compiled.form = kFormInverter;
             break;
         default:
             switch (cell.variant) {
-                case kNormallyOpen: compiled.operation = kOpNormallyOpen; break;
-                case kNormallyClosed: compiled.operation = kOpNormallyClosed; break;
-                case kRisingEdge: compiled.operation = kOpRisingEdge; break;
-                case kFallingEdge: compiled.operation = kOpFallingEdge; break;
-                default: break;  // an unknown variant never conducts
+                case kNormallyOpen: compiled.conduct = source.value; break;
+                case kNormallyClosed:
+                    compiled.conduct = source.value;
+                    compiled.invert = 1;
+                    break;
+                case kRisingEdge:
+                    compiled.conduct = source.rising;
+                    compiled.form = kFormEdge;
+                    break;
+                case kFallingEdge:
+                    compiled.conduct = source.falling;
+                    compiled.form = kFormEdge;
+                    break;
+                default: break;
             }
     }
     return compiled;
 }
 
+namespace {
+
+CompiledCoil CompileCoil(const SimulationImage& image, int line, const CoilCell& coil) {
+    SimulationImage& writable = const_cast<SimulationImage&>(image);
+    const uint8_t type = static_cast<uint8_t>(coil.coilType);
+    const int i = coil.number - 1;
+    CompiledCoil compiled{static_cast<uint16_t>(line), OffsetOf(image, &image.scratch), 0, 0, 0};
+    auto bitCoil = [&](CoilElementState& element) {
+        compiled.flag = OffsetOf(image, &element.typeDriven[type]);
+        compiled.target = OffsetOf(image, type == 3 || type == 5 ? &element.resetInput : &element.setInput);
+    };
+    switch (coil.kind) {
+        case kDQ: bitCoil(writable.outputs[i]); break;
+        case kAux: bitCoil(writable.auxiliaries[i]); break;
+        case kScr: bitCoil(writable.screens[i + 1].coil); break;
+        case kTmr: {
+            TimerState& timer = writable.timers[i];
+            compiled.target = OffsetOf(image, type == 0 ? &timer.start : type == 1 ? &timer.reset : &timer.gate);
+            compiled.keep = 0xFF;
+            break;
+        }
+        case kCnt: {
+            CounterState& counter = writable.counters[i];
+            compiled.target =
+                OffsetOf(image, type == 0 ? &counter.countIn : type == 1 ? &counter.resetIn : &counter.directionIn);
+            compiled.keep = 0xFF;
+            break;
+        }
+        case kSmA:
+        case kSmB:
+            compiled.target =
+                OffsetOf(image, &writable.machines[coil.kind == kSmA ? kSmMachineA : kSmMachineB].inputs[i].value);
+            break;
+        case kTmrTick: compiled.target = OffsetOf(image, &writable.timerTicks[i].value); break;
+        default: break;
+    }
+    return compiled;
+}
+
+}  // namespace
+
 void CompileDiagram(SimulationImage& image, const LadderDiagram& diagram) {
     for (int column = 0; column < kContactColumns; ++column) {
         image.downLineCount[column] = 0;
         image.upLineCount[column] = 0;
+        image.inverterLineCount[column] = 0;
+        image.edgeLineCount[column] = 0;
         for (int line = 0; line < kLineCount; ++line) {
-            image.program[column][line] = CompileContact(image, diagram.contacts[column][line]);
+            const CompiledContact compiled = CompileContact(image, diagram.contacts[column][line]);
+            image.program[column][line] = compiled;
+            if (compiled.form == kFormInverter)
+                image.inverterLines[column][image.inverterLineCount[column]++] = static_cast<int16_t>(line);
+            if (compiled.form == kFormEdge)
+                image.edgeLines[column][image.edgeLineCount[column]++] = static_cast<int16_t>(line);
             // The sweeps never leave the diagram: no Down from the last line, no Up from the first.
             if (line + 1 < kLineCount && LinkHas(diagram.links[column][line], kLinkDown))
                 image.downLines[column][image.downLineCount[column]++] = static_cast<int16_t>(line);
@@ -135,9 +201,7 @@ void CompileDiagram(SimulationImage& image, const LadderDiagram& diagram) {
         const CoilCell& coil = diagram.coils[line];
         if (!IsValidCoilOperand(coil.kind, coil.number)) continue;
         if (coil.coilType < 0 || coil.coilType >= CoilTypeCount(coil.kind)) continue;
-        image.coils[image.coilCount++] = {static_cast<int16_t>(line), static_cast<uint8_t>(coil.kind),
-                                          static_cast<uint8_t>(coil.coilType),
-                                          static_cast<int16_t>(coil.number - 1)};
+        image.coils[image.coilCount++] = CompileCoil(image, line, coil);
     }
 }
 

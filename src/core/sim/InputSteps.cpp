@@ -20,7 +20,8 @@ bool FilterInput(FilteredInputState& input, const DiscreteInputRecord& record) {
     input.filteredFalling = input.previousFiltered && !input.filtered;
     input.previousFiltered = input.filtered;
     // While the filter holds the two apart the pass keeps reporting a change (the lamp is gold).
-    return input.raw != input.filtered;
+    return input.raw != input.filtered || input.rawRising || input.rawFalling || input.filteredRising ||
+           input.filteredFalling;
 }
 
 bool CountDownFilter(FilteredInputState& input) {
@@ -44,6 +45,7 @@ void InputPassStep(SimulationImage& image, const ProjectBlocks& project) {
         input.rising = !input.previous && input.value;
         input.falling = input.previous && !input.value;
         input.previous = input.value;
+        changed |= input.rising || input.falling;
     }
     if (changed) image.changeFlag = 1;
 }

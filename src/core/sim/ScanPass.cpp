@@ -15,32 +15,6 @@ using namespace sim;
 
 namespace {
 
-// The conduction of one compiled cell; records what the cell read.
-inline uint8_t Conducts(const uint8_t* bytes, const CompiledContact& cell, uint8_t& reading,
-                        uint8_t powerOnReset) {
-    switch (cell.operation) {
-        case kOpLink:
-            reading = 1;
-            return 1;
-        case kOpNormallyOpen:
-            return reading = bytes[cell.value];
-        case kOpNormallyClosed:
-            reading = bytes[cell.value];
-            return !reading;
-        case kOpRisingEdge:
-            reading = bytes[cell.value];
-            return bytes[cell.rising] && !powerOnReset;
-        case kOpFallingEdge:
-            reading = bytes[cell.value];
-            return bytes[cell.falling] && !powerOnReset;
-        case kOpInverter:
-        default:
-            // Empty cells, unknown kinds or variants read 0 (an unknown kind reads the zero byte).
-            reading = cell.operation == kOpOff ? bytes[cell.value] : 0;
-            return 0;
-    }
-}
-
 void ClearCoilDrivenInputs(SimulationImage& image) {
     auto clear = [](CoilElementState& element) {
         element.setInput = 0;
@@ -61,18 +35,18 @@ void PowerFlow(SimulationImage& image) {
     const uint8_t powerOnReset = image.powerOnReset.value;
     std::memset(image.columnPower[0], 1, kLineCount);
     for (int column = 0; column < kContactColumns; ++column) {
-        const uint8_t* in = image.columnPower[column];
-        uint8_t* out = image.columnPower[column + 1];
-        uint8_t* reading = image.contactReading[column];
-        const CompiledContact* cells = image.program[column];
+        const uint8_t* __restrict in = image.columnPower[column];
+        uint8_t* __restrict out = image.columnPower[column + 1];
+        const CompiledContact* __restrict cells = image.program[column];
         for (int line = 0; line < kLineCount; ++line) {
-            const CompiledContact& cell = cells[line];
-            if (cell.operation == kOpInverter) {
-                reading[line] = 0;
-                out[line] = !in[line];
-            } else {
-                out[line] = Conducts(bytes, cell, reading[line], powerOnReset) & in[line];
-            }
+            const CompiledContact cell = cells[line];
+            out[line] = static_cast<uint8_t>((bytes[cell.conduct] ^ cell.invert) & in[line]);
+        }
+        const int16_t* inverters = image.inverterLines[column];
+        for (int i = 0, n = image.inverterLineCount[column]; i < n; ++i) out[inverters[i]] = !in[inverters[i]];
+        if (powerOnReset) {
+            const int16_t* edges = image.edgeLines[column];
+            for (int i = 0, n = image.edgeLineCount[column]; i < n; ++i) out[edges[i]] = 0;
         }
         const int16_t* down = image.downLines[column];
         for (int i = 0, n = image.downLineCount[column]; i < n; ++i)
@@ -83,56 +57,40 @@ void PowerFlow(SimulationImage& image) {
     }
 }
 
-void DriveBitCoil(CoilElementState& element, uint8_t type, uint8_t power) {
-    element.typeDriven[type] = 1;
-    if (type == 3 || type == 5)
-        element.resetInput = power;
-    else
-        element.setInput = power;
-}
-
 void DistributeCoils(SimulationImage& image) {
-    const uint8_t* power = image.columnPower[kContactColumns];
-    for (int i = 0; i < image.coilCount; ++i) {
-        const CompiledCoil& coil = image.coils[i];
-        const uint8_t p = power[coil.line];
-        switch (coil.kind) {
-            case kDQ: DriveBitCoil(image.outputs[coil.index], coil.type, p); break;
-            case kAux: DriveBitCoil(image.auxiliaries[coil.index], coil.type, p); break;
-            case kScr: DriveBitCoil(image.screens[coil.index + 1].coil, coil.type, p); break;
-            case kTmr:
-                if (p) {
-                    TimerState& timer = image.timers[coil.index];
-                    (coil.type == 0 ? timer.start : coil.type == 1 ? timer.reset : timer.gate) = 1;
-                }
-                break;
-            case kCnt:
-                if (p) {
-                    CounterState& counter = image.counters[coil.index];
-                    (coil.type == 0 ? counter.countIn : coil.type == 1 ? counter.resetIn : counter.directionIn) = 1;
-                }
-                break;
-            case kSmA:
-            case kSmB:
-                image.machines[coil.kind == kSmA ? kSmMachineA : kSmMachineB].inputs[coil.index].value = p;
-                break;
-            case kTmrTick: image.timerTicks[coil.index].value = p; break;
-            default: break;
-        }
+    uint8_t* bytes = reinterpret_cast<uint8_t*>(&image);
+    const uint8_t* __restrict power = image.columnPower[kContactColumns];
+    const CompiledCoil* __restrict coils = image.coils;
+    // Targets are element inputs, never the compiled coils themselves.
+    for (int i = 0, n = image.coilCount; i < n; ++i) {
+        const CompiledCoil coil = coils[i];
+        bytes[coil.flag] = 1;
+        bytes[coil.target] = static_cast<uint8_t>((bytes[coil.target] & coil.keep) | power[coil.line]);
     }
 }
 
-// RESET wins over SET because its rules come last.
-bool EvaluateBitElement(CoilElementState& element, bool firstPass) {
+// What each contact cell reads, for the diagram display. A Scan records it once after its last
+// pass: the values a settled pass read are still the values at its end.
+void RecordContactReadings(SimulationImage& image) {
+    const uint8_t* bytes = ImageBytes(image);
+    for (int column = 0; column < kContactColumns; ++column) {
+        uint8_t* __restrict reading = image.contactReading[column];
+        const CompiledContact* __restrict cells = image.program[column];
+        for (int line = 0; line < kLineCount; ++line) reading[line] = bytes[cells[line].read];
+    }
+}
+
+// RESET wins over SET because its rules come last (all flags are 0/1, so this stays branch-free).
+bool EvaluateBitElement(CoilElementState& element, uint8_t firstPass) {
+    const uint8_t* t = element.typeDriven;
+    const uint8_t set = element.setInput, reset = element.resetInput;
+    const uint8_t setRose = static_cast<uint8_t>(!firstPass & !element.previousSet & set);
+    const uint8_t resetRose = static_cast<uint8_t>(!firstPass & !element.previousReset & reset);
     uint8_t value = element.value;
-    const bool setRose = !firstPass && !element.previousSet && element.setInput;
-    const bool resetRose = !firstPass && !element.previousReset && element.resetInput;
-    if (element.typeDriven[0]) value = element.setInput;
-    if (element.typeDriven[1] && setRose) value = !value;
-    if (element.typeDriven[2] && element.setInput) value = 1;
-    if (element.typeDriven[4] && setRose) value = 1;
-    if (element.typeDriven[3] && element.resetInput) value = 0;
-    if (element.typeDriven[5] && resetRose) value = 0;
+    value = static_cast<uint8_t>((t[0] & set) | (!t[0] & value));
+    value ^= t[1] & setRose;
+    value |= (t[2] & set) | (t[4] & setRose);
+    value &= !(t[3] & reset) & !(t[5] & resetRose);
     const bool changed = UpdateBit(value, element.value, element.previous, element.rising, element.falling);
     element.previousSet = element.setInput;
     element.previousReset = element.resetInput;
@@ -156,12 +114,13 @@ uint8_t ContactState(SimulationImage& image, const ProjectBlocks&, const Contact
     uint8_t scratch = 0;
     const bool inGrid = column >= 1 && column <= kContactColumns && line >= 1 && line <= kLineCount;
     uint8_t& reading = inGrid ? image.contactReading[column - 1][line - 1] : scratch;
+    // The cell's conduction itself: an Inverter passes nothing of its own.
     const CompiledContact compiled = CompileContact(image, cell);
-    if (compiled.operation == kOpInverter) {
+    if (compiled.form == kFormInverter) {
         reading = 0;
         return 0;
     }
-    return Conducts(ImageBytes(image), compiled, reading, image.powerOnReset.value);
+    return EvaluateContact(ImageBytes(image), compiled, 1, image.powerOnReset.value, reading);
 }
 
 bool ScanPass(SimulationImage& image, const ProjectBlocks& project) {
@@ -193,6 +152,7 @@ int Scan(SimulationImage& image, const ProjectBlocks& project) {
     }
     ++image.scanCount;
     image.lastScanPasses = static_cast<uint32_t>(passes);
+    RecordContactReadings(image);
     // The display refresh re-reads the clock bars, so the next Scan recomputes the alarms.
     UpdateRTCCurrentValues(image);
     UpdateLCD(image, project);

@@ -56,15 +56,18 @@ void ScreenPassStep(SimulationImage& image, const ProjectBlocks& project) {
         ScreenState& screen = image.screens[s];
         CoilElementState& coil = screen.coil;
         const uint8_t p = coil.setInput, r = coil.resetInput;
+        const uint8_t* t = coil.typeDriven;
         const bool setRose = !first && !coil.previousSet && p;
         const bool resetRose = !first && !coil.previousReset && r;
-        auto show = [&](uint8_t value) { coil.value = screen.shown = value; };
-        if (coil.typeDriven[0]) show(p);
-        if (coil.typeDriven[1] && setRose) show(1);
-        if (coil.typeDriven[2] && p) show(1);
-        if (coil.typeDriven[4] && setRose) show(1);
-        if (coil.typeDriven[3] && r) show(0);
-        if (coil.typeDriven[5] && resetRose) show(0);
+        if (t[0] | t[1] | t[2] | t[3] | t[4] | t[5]) {
+            auto show = [&](uint8_t value) { coil.value = screen.shown = value; };
+            if (t[0]) show(p);
+            if (t[1] && setRose) show(1);
+            if (t[2] && p) show(1);
+            if (t[4] && setRose) show(1);
+            if (t[3] && r) show(0);
+            if (t[5] && resetRose) show(0);
+        }
         if (coil.value != coil.previous || coil.rising || coil.falling) image.changeFlag = 1;
         coil.rising = !coil.previous && coil.value;
         coil.falling = coil.previous && !coil.value;

@@ -168,19 +168,25 @@ struct WallClockTime {
 using WallClockFunction = WallClockTime (*)();
 WallClockTime SystemWallClock();
 
-// A contact cell resolved once at start: where its value and edges live in the image.
+// A contact cell resolved once at start, so a pass evaluates it without decoding it:
+// out = (image[conduct] ^ invert) & in, ContactReading = image[read]. Inverter cells and, while
+// PowerONRst is ON, edge cells are corrected afterwards from per-column lists.
 struct CompiledContact {
-    uint32_t value;  // byte offsets into the SimulationImage
-    uint32_t rising;
-    uint32_t falling;
-    uint8_t operation;  // ContactOperation
+    uint16_t conduct;  // byte offsets into the SimulationImage
+    uint16_t read;
+    uint8_t invert;  // NormallyClosed
+    uint8_t form;  // ContactForm
 };
 
+enum ContactForm : uint8_t { kFormPlain = 0, kFormEdge = 1, kFormInverter = 2 };
+
+// A coil resolved once at start: *flag = 1; *target = (*target & keep) | power.
 struct CompiledCoil {
-    int16_t line;  // 0-based
-    uint8_t kind;
-    uint8_t type;
-    int16_t index;  // 0-based element index
+    uint16_t line;  // 0-based
+    uint16_t flag;  // byte offsets into the SimulationImage
+    uint16_t target;
+    uint8_t keep;  // 0xFF for inputs that any powered coil sets (timers, counters)
+    uint8_t reserved;
 };
 
 struct SimulationImage {
@@ -216,6 +222,7 @@ struct SimulationImage {
     uint8_t changeFlag;  // of the pass in progress
     uint8_t constantZero;  // contacts of elements that read 0
     uint8_t constantOne;
+    uint8_t scratch;  // flag target of coils that have no type flags
 
     // Outlive InitializeSimulation.
     TrackBarPositions trackBars;
@@ -223,6 +230,10 @@ struct SimulationImage {
 
     // Built by InitializeSimulation from the diagram (which cannot change while simulating).
     CompiledContact program[kContactColumns][kLineCount];
+    int16_t inverterLines[kContactColumns][kLineCount];
+    int16_t inverterLineCount[kContactColumns];
+    int16_t edgeLines[kContactColumns][kLineCount];
+    int16_t edgeLineCount[kContactColumns];
     int16_t downLines[kContactColumns][kLineCount];  // lines whose link has Down, ascending
     int16_t downLineCount[kContactColumns];
     int16_t upLines[kContactColumns][kLineCount];  // lines whose link has Up, descending

@@ -8,21 +8,10 @@
 
 namespace kt7::sim {
 
-// How a compiled contact cell conducts.
-enum ContactOperation : uint8_t {
-    kOpOff = 0,  // empty, unknown kind or variant
-    kOpLink,
-    kOpInverter,
-    kOpNormallyOpen,
-    kOpNormallyClosed,
-    kOpRisingEdge,
-    kOpFallingEdge,
-};
-
 struct ContactSource {
-    uint32_t value;
-    uint32_t rising;
-    uint32_t falling;
+    uint16_t value;
+    uint16_t rising;
+    uint16_t falling;
 };
 
 // Where a contact of (kind, number) reads its value and edges; the constant zero byte for unknown
@@ -31,11 +20,21 @@ ContactSource ResolveContactSource(const SimulationImage& image, int32_t kind, i
 CompiledContact CompileContact(const SimulationImage& image, const ContactCell& cell);
 void CompileDiagram(SimulationImage& image, const LadderDiagram& diagram);
 
+// The output of a compiled cell for input power `in` (PowerONRst given); stores what it read.
+inline uint8_t EvaluateContact(const uint8_t* bytes, const CompiledContact& cell, uint8_t in, uint8_t powerOnReset,
+                               uint8_t& reading) {
+    reading = bytes[cell.read];
+    if (cell.form == kFormInverter) return !in;
+    if (cell.form == kFormEdge && powerOnReset) return 0;
+    return static_cast<uint8_t>((bytes[cell.conduct] ^ cell.invert) & in);
+}
+
 inline const uint8_t* ImageBytes(const SimulationImage& image) {
     return reinterpret_cast<const uint8_t*>(&image);
 }
-inline uint32_t OffsetOf(const SimulationImage& image, const uint8_t* field) {
-    return static_cast<uint32_t>(field - ImageBytes(image));
+// Contact and coil targets all lie in the first 64 KiB of the image.
+inline uint16_t OffsetOf(const SimulationImage& image, const uint8_t* field) {
+    return static_cast<uint16_t>(field - ImageBytes(image));
 }
 
 // Sets value, edges and previous of a bit; returns true when it changed or an old edge was set.

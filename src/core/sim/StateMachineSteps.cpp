@@ -31,6 +31,8 @@ void MachinePass(SimulationImage& image, const ProjectBlocks& project, int m) {
         if (!first) {
             input.rising = !input.previous && input.value;
             input.falling = input.previous && !input.value;
+            // An edge is seen for one pass; the next pass clears it.
+            if (input.rising || input.falling) image.changeFlag = 1;
         }
         input.previous = input.value;
     }

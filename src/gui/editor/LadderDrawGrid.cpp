@@ -261,6 +261,11 @@ void LadderDrawGrid::leaveEvent(QEvent* event) {
     QAbstractScrollArea::leaveEvent(event);
 }
 
+void LadderDrawGrid::enterEvent(QEnterEvent* event) {
+    SetWireDrawing(false);
+    QAbstractScrollArea::enterEvent(event);
+}
+
 void LadderDrawGrid::OpenCommentEditor(int line) {
     if (project_ == nullptr || line < 1 || line > kLineCount) return;
     commentLine_ = line;
@@ -300,7 +305,9 @@ const QPixmap& LadderDrawGrid::Picture(PictureType type, int symbol, int style, 
                         (static_cast<quint64>(index & 0xffff) << 16) | static_cast<quint64>(ratio * 8);
     auto it = pictures_.find(key);
     if (it != pictures_.end()) return it.value();
-    const QSize size(type == PictureType::Link ? kLinkWidth : kContactWidth, kRowHeight);
+    const QSize size = type == PictureType::Icon   ? QSize(32, 16)
+                       : type == PictureType::Link ? QSize(kLinkWidth, kRowHeight)
+                                                   : QSize(kContactWidth, kRowHeight);
     QPixmap pixmap(size * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
@@ -316,9 +323,25 @@ const QPixmap& LadderDrawGrid::Picture(PictureType type, int symbol, int style, 
         case PictureType::Link:
             PaintLinkPicture(painter, rect, index);
             break;
+        case PictureType::Icon:
+            PaintCoilIcon(painter, QPointF(0, 0), CoilIconChoice{static_cast<CoilIcon>(symbol), index});
+            break;
     }
     painter.end();
     return pictures_.insert(key, pixmap).value();
+}
+
+void LadderDrawGrid::DrawCellText(QPainter& painter, const QPoint& topLeft, const QString& text) {
+    // Layouts are kept per text: the same names repeat all over the diagram.
+    auto it = staticTexts_.find(text);
+    if (it == staticTexts_.end()) {
+        if (staticTexts_.size() > 4096) staticTexts_.clear();
+        QStaticText staticText(text);
+        staticText.setTextFormat(Qt::PlainText);
+        staticText.setPerformanceHint(QStaticText::AggressiveCaching);
+        it = staticTexts_.insert(text, staticText);
+    }
+    painter.drawStaticText(topLeft, it.value());
 }
 
 void LadderDrawGrid::paintEvent(QPaintEvent* event) {
@@ -394,13 +417,13 @@ void LadderDrawGrid::PaintCells(QPainter& painter, const QRect& region) {
                 if (!name.empty()) {
                     painter.setFont(nameFont);
                     painter.setPen(Qt::black);
-                    painter.drawText(QRect(rect.left() + 1, rect.top() + 3, rect.width() - 2, 14),
-                                     Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(name));
+                    DrawCellText(painter, QPoint(rect.left() + 1, rect.top() + 3),
+                                 QString::fromStdString(name));
                     if (auto comment = ContactLadderComment(blocks, cell.kind, cell.number)) {
                         painter.setFont(commentFont);
                         painter.setPen(kLadderCommentInk);
-                        painter.drawText(QRect(rect.left() + 1, rect.top() + 45, rect.width() - 2, 14),
-                                         Qt::AlignLeft | Qt::AlignTop, FromProjectText(*comment));
+                        DrawCellText(painter, QPoint(rect.left() + 1, rect.top() + 45),
+                                     FromProjectText(*comment));
                     }
                 }
             } else if (IsLinkColumn(column)) {
@@ -415,17 +438,20 @@ void LadderDrawGrid::PaintCells(QPainter& painter, const QRect& region) {
                     painter.drawPixmap(rect.topLeft(),
                                        Picture(PictureType::Coil, 0, style, coilIndex, ratio));
                 if (coil.kind != kEmpty) {
-                    PaintCoilIcon(painter, QPointF(rect.left() + 65, rect.top() + 10), CoilIconFor(coil));
+                    const CoilIconChoice icon = CoilIconFor(coil);
+                    if (icon.icon != CoilIcon::None)
+                        painter.drawPixmap(
+                            QPoint(rect.left() + 65, rect.top() + 10),
+                            Picture(PictureType::Icon, static_cast<int>(icon.icon), 0, icon.index, ratio));
                     painter.setFont(nameFont);
                     painter.setPen(Qt::black);
-                    painter.drawText(QRect(rect.left() + 1, rect.top() + 3, 64, 14),
-                                     Qt::AlignLeft | Qt::AlignTop,
-                                     QString::fromStdString(CoilShortName(coil.kind, coil.number)));
+                    DrawCellText(painter, QPoint(rect.left() + 1, rect.top() + 3),
+                                 QString::fromStdString(CoilShortName(coil.kind, coil.number)));
                     if (auto comment = CoilLadderComment(blocks, coil.kind, coil.number)) {
                         painter.setFont(commentFont);
                         painter.setPen(kLadderCommentInk);
-                        painter.drawText(QRect(rect.left() + 1, rect.top() + 45, rect.width() - 2, 14),
-                                         Qt::AlignLeft | Qt::AlignTop, FromProjectText(*comment));
+                        DrawCellText(painter, QPoint(rect.left() + 1, rect.top() + 45),
+                                     FromProjectText(*comment));
                     }
                 }
             } else if (column == kCommentColumn) {
@@ -433,8 +459,8 @@ void LadderDrawGrid::PaintCells(QPainter& painter, const QRect& region) {
                 if (!comment.Empty()) {
                     painter.setFont(headerFont);
                     painter.setPen(Qt::black);
-                    painter.drawText(QRect(rect.left() + 2, rect.top() + 22, rect.width() - 4, 16),
-                                     Qt::AlignLeft | Qt::AlignTop, FromProjectText(comment.Get()));
+                    DrawCellText(painter, QPoint(rect.left() + 2, rect.top() + 22),
+                                 FromProjectText(comment.Get()));
                 }
             }
         }

@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QHash>
 #include <QPixmap>
+#include <QStaticText>
 #include <functional>
 
 #include "model/DiagramDisplay.h"
@@ -80,6 +81,7 @@ class LadderDrawGrid : public QAbstractScrollArea {
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -92,9 +94,11 @@ class LadderDrawGrid : public QAbstractScrollArea {
     void PaintCell(QPainter& painter, int column, int row, const QRect& rect);
     bool InSelection(int column, int row) const;
     // Pictures are drawn once per state and device scale, like the image lists they stand for.
-    enum class PictureType { Contact, Coil, Link };
+    enum class PictureType { Contact, Coil, Link, Icon };
     const QPixmap& Picture(PictureType type, int symbol, int style, int index, qreal ratio);
     QHash<quint64, QPixmap> pictures_;
+    void DrawCellText(QPainter& painter, const QPoint& topLeft, const QString& text);
+    QHash<QString, QStaticText> staticTexts_;
 
     Project* project_ = nullptr;
     bool simulation_ = false;

@@ -24,6 +24,11 @@
 #include "model/DiagramDisplay.h"
 #include "model/ProjectFile.h"
 #include "model/VersionFeatures.h"
+#include "sim/SimulationEngine.h"
+#if __has_include("serial/QtSerialLink.h")
+#include "serial/QtSerialLink.h"
+#define KT7_HAS_SERIAL_PORT 1
+#endif
 
 namespace kt7 {
 
@@ -48,8 +53,23 @@ TMainForm::FileDialogHook& FileHook() {
     return hook;
 }
 
+TMainForm::DevicePort SystemDevicePort(int comPort) {
+    TMainForm::DevicePort port;
+#ifdef KT7_HAS_SERIAL_PORT
+    port.link = std::make_unique<QtSerialLink>();
+    port.name = DevicePortName(comPort);
+#else
+    (void)comPort;
+#endif
+    return port;
+}
+
 TMainForm::DevicePortFactory& PortFactory() {
+#ifdef KT7_HAS_SERIAL_PORT
+    static TMainForm::DevicePortFactory factory = SystemDevicePort;
+#else
     static TMainForm::DevicePortFactory factory;
+#endif
     return factory;
 }
 
@@ -108,6 +128,23 @@ TMainForm::TMainForm(QStringList arguments, QWidget* parent)
     grid_->move(kGridLeft, kGridTop);
 
     warningForm_ = new TWarningForm([this] { return project_.CurrentLanguage(); }, this);
+
+    simulationImage_ = std::make_unique<SimulationImage>();
+    grid_->SetSimulationStateSource([this](int line) {
+        LineSimulationState state;
+        if (line < 1 || line > kLineCount) return state;
+        const SimulationImage& image = *simulationImage_;
+        for (int column = 0; column <= kContactColumns; ++column)
+            state.linkPower[column] = image.columnPower[column][line - 1] != 0;
+        for (int column = 0; column < kContactColumns; ++column)
+            state.operandOn[column] = image.contactReading[column][line - 1] != 0;
+        state.coilEnergised = image.columnPower[kContactColumns][line - 1] != 0;
+        return state;
+    });
+    simulationTimer_.setInterval(100);
+    connect(&simulationTimer_, &QTimer::timeout, this, [this] {
+        if (simulation_ && Tick(*simulationImage_, project_.Blocks())) SimulationChanged();
+    });
 
     BuildPickers();
     BuildMenus();
@@ -262,6 +299,11 @@ void TMainForm::ConnectGrid() {
 void TMainForm::HandleMenu(MenuId id) {
     const MenuEntry* entry = FindMenuEntry(id);
     if (entry == nullptr || !Action(id)->isEnabled()) return;
+    // A shortcut reaches its item even while the item's menu is closed for simulation or a
+    // download; the item obeys its menu.
+    for (const MenuEntry* parent = FindMenuEntry(entry->parent); parent != nullptr;
+         parent = FindMenuEntry(parent->parent))
+        if (!Action(parent->id)->isEnabled()) return;
     if (entry->rule == EnabledRule::TableWindow) {
         OpenTableWindow(entry->window, this, project_);
         RefreshDiagram();
@@ -343,6 +385,7 @@ void TMainForm::HandleMenu(MenuId id) {
 
 void TMainForm::Initialize_All() {
     kt7::Initialize_All(project_);
+    simulationTimer_.stop();
     // The simulator resets its own state when simulation next starts; the editor forgets nothing
     // else (searches are remembered across new projects).
     UpdateLanguage();
@@ -369,10 +412,16 @@ void TMainForm::UpdateLanguage() {
     simulationButton_->setEnabled(!simulation_);
     UpdateMainFormCaption();
     RefreshDiagram();
+    emit LanguageChanged();
 }
 
 void TMainForm::RefreshDiagram() {
     grid_->viewport()->update();
+}
+
+void TMainForm::SimulationChanged() {
+    RefreshDiagram();
+    emit SimulationScanned();
 }
 
 void TMainForm::SetSimulationStateSource(LadderDrawGrid::SimulationStateSource source) {
@@ -580,6 +629,8 @@ void TMainForm::SimulationButtonClick() {
     if (!CheckSyntax()) return;
     CheckWarnings();
     savedSelection_ = grid_->CurrentCell();
+    StartSimulation(*simulationImage_, project_.Blocks());
+    simulationTimer_.start();
     simulation_ = true;
     grid_->SetSimulationMode(true);
     editorButton_->setEnabled(true);
@@ -591,6 +642,8 @@ void TMainForm::SimulationButtonClick() {
 
 void TMainForm::EditorButtonClick() {
     if (!simulation_) return;
+    simulationTimer_.stop();
+    StopSimulation(*simulationImage_);
     simulation_ = false;
     emit SimulationStopped();
     grid_->SetSimulationMode(false);

@@ -21,6 +21,7 @@ class QPushButton;
 
 namespace kt7 {
 
+struct SimulationImage;
 class SerialLink;
 class TWarningForm;
 
@@ -79,7 +80,12 @@ class TMainForm : public QMainWindow {
     // Re-evaluates every enabled rule of the menu.
     void UpdateMenuStates();
 
-    // The simulator supplies power and operand states while simulation mode is on.
+    // The simulator state of the run (kept between runs: the track bar positions live in it).
+    SimulationImage& Simulation() { return *simulationImage_; }
+    // Repaints the diagram after the simulator changed (a Scan of a panel event or a Tick).
+    void SimulationChanged();
+    // Replaces where the diagram reads its power and operand states in simulation mode (the
+    // simulator's image by default).
     void SetSimulationStateSource(LadderDrawGrid::SimulationStateSource source);
 
     // Test hook for the open and save dialogs: returns the chosen file name ("" = cancelled).
@@ -102,6 +108,10 @@ class TMainForm : public QMainWindow {
   signals:
     void SimulationStarted();
     void SimulationStopped();
+    // After every Scan the main window ran or was told about.
+    void SimulationScanned();
+    // After every caption refresh (language switch, new or opened project).
+    void LanguageChanged();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -161,6 +171,8 @@ class TMainForm : public QMainWindow {
     bool busy_ = false;
     GridPosition savedSelection_{1, 1};
 
+    std::unique_ptr<SimulationImage> simulationImage_;
+    QTimer simulationTimer_;
     QTimer timer3_;
     QTimer timer4_;
     QTimer warningsTimer_;

@@ -1,11 +1,10 @@
-#include "device/DeviceConversation.h"
-
 #include <gtest/gtest.h>
 
 #include <deque>
 
 #include "../../../tools/devsim/DeviceModel.h"
 #include "device/Calibration.h"
+#include "device/DeviceConversation.h"
 #include "device/ImageHeader.h"
 #include "model/Operands.h"
 #include "support/RecordingDialogs.h"
@@ -16,7 +15,7 @@ namespace {
 // The emulated device behind an in-memory line; a read that finds too few bytes costs the whole
 // time-out on a virtual clock, so the failure paths run in microseconds.
 class EmulatedLink : public SerialLink {
-public:
+  public:
     devsim::DeviceModel device;
     int64_t clockMs = 0;
     int timeouts = 0;
@@ -34,6 +33,9 @@ public:
         clockMs += 1;
         const std::vector<uint8_t> out = device.Receive(data, size, clockMs);
         pending.insert(pending.end(), out.begin(), out.end());
+        // A late reply comes in behind the answer to this frame.
+        const std::vector<uint8_t> late = device.TakeDue(clockMs);
+        pending.insert(pending.end(), late.begin(), late.end());
         return size;
     }
     size_t Read(uint8_t* data, size_t size, int timeoutMs) override {
@@ -90,7 +92,8 @@ struct DownloadRun {
             ASSERT_EQ(port.device.program[i], expected) << "program word " << i;
         }
         for (int i = parameterStart; i < kParameterWordCount; ++i)
-            ASSERT_EQ(port.device.parameters[i], ParameterWord(images.parameters, i)) << "parameter word " << i;
+            ASSERT_EQ(port.device.parameters[i], ParameterWord(images.parameters, i))
+                << "parameter word " << i;
         EXPECT_EQ(port.device.program[0], 7488);
         EXPECT_EQ(port.device.program[5], 7488);
         EXPECT_EQ(port.device.program[31], 0x8888);
@@ -143,19 +146,30 @@ TEST(DeviceConversationTest, EveryDeviceAnswerEndsInItsResult) {
         {"NetIn on 2.3", 0x0142, 0x0203, kNetIn, {}, kDownloadMode, kResultMissingFeatures, 0, 267},
         {"NetIn on 2.4", 0x0142, 0x0204, kNetIn, {}, kDownloadMode, kResultDownloaded, 0, 61},
         {"later firmware", 0x0142, 0x0205, kDIn, {}, kDownloadMode, kResultDownloaded, 0, 61},
-        {"modem echo", 0x0142, 0x0204, kDIn, [](auto& d) { d.faults.echo = true; }, kDownloadMode, kResultModem, -1, 170},
+        {"modem echo", 0x0142, 0x0204, kDIn, [](auto& d) { d.faults.echo = true; }, kDownloadMode,
+         kResultModem, -1, 170},
         {"dropped frame", 0x0142, 0x0204, kDIn, [](auto& d) { d.faults.dropFrames = {40}; }, kDownloadMode,
          kResultDownloaded, 1, 61},
-        {"corrupted reply", 0x0142, 0x0204, kDIn, [](auto& d) { d.faults.corruptReplies = {3, 60, 500}; },
+        {"corrupted reply", 0x0142, 0x0204, kDIn,
+         [](auto& d) {
+             d.faults.corruptReplies = {3, 60, 500};
+         },
          kDownloadMode, kResultDownloaded, 3, 61},
+        {"late replies", 0x0142, 0x0204, kDIn,
+         [](auto& d) {
+             d.faults.lateReplies = {5, 40, 41};
+         },
+         kDownloadMode, kResultDownloaded, -1, 61},
         {"six failures are survived", 0x0142, 0x0204, kDIn,
-         [](auto& d) { d.faults.dropFrames = {10, 20, 30, 40, 50, 60}; }, kDownloadMode, kResultDownloaded, 6, 61},
+         [](auto& d) { d.faults.dropFrames = {10, 20, 30, 40, 50, 60}; }, kDownloadMode, kResultDownloaded, 6,
+         61},
         {"the seventh failure ends it", 0x0142, 0x0204, kDIn,
-         [](auto& d) { d.faults.dropFrames = {10, 20, 30, 40, 50, 60, 70}; }, kDownloadMode, kResultNoResponse, 7, 34},
+         [](auto& d) { d.faults.dropFrames = {10, 20, 30, 40, 50, 60, 70}; }, kDownloadMode,
+         kResultNoResponse, 7, 34},
         {"silent after 100 frames", 0x0142, 0x0204, kDIn, [](auto& d) { d.faults.silentAfter = 100; },
          kDownloadMode, kResultNoResponse, 7, 34},
-        {"no device", 0x0142, 0x0204, kDIn, [](auto& d) { d.faults.silentAfter = 0; },
-         kDownloadMode, kResultNoResponse, 12, 34},
+        {"no device", 0x0142, 0x0204, kDIn, [](auto& d) { d.faults.silentAfter = 0; }, kDownloadMode,
+         kResultNoResponse, 12, 34},
         {"device holds another key", 0x0142, 0x0204, kDIn,
          [](auto& d) {
              d.keyIdleMs = 0;
@@ -176,7 +190,8 @@ TEST(DeviceConversationTest, EveryDeviceAnswerEndsInItsResult) {
          kEraseMode, kResultNoResponse, 0, 34},
         {"stuck program word fails the verification", 0x0142, 0x0204, kDIn,
          [](auto& d) { d.faults.stuckProgramWord = 100; }, kDownloadMode, kResultNoResponse, 0, 34},
-        {"erase", 0x0142, 0x0204, kDIn, [](auto& d) { d.program.fill(0x0000); }, kEraseMode, kResultErased, 0, 65},
+        {"erase", 0x0142, 0x0204, kDIn, [](auto& d) { d.program.fill(0x0000); }, kEraseMode, kResultErased, 0,
+         65},
     };
     for (const ResultCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,8 +219,9 @@ TEST(DeviceConversationTest, ResultMessagesCarryTheVersions) {
     DownloadRun old;
     old.port.device.firmwareVersion = 0x0202;
     old.Download(SimpleProject());
-    EXPECT_EQ(DownloadResultMessage(old.report, nullptr).Render(Language::English),
-              std::string(MessageString(203, Language::English)) + "2.2 ." + MessageString(63, Language::English));
+    EXPECT_EQ(
+        DownloadResultMessage(old.report, nullptr).Render(Language::English),
+        std::string(MessageString(203, Language::English)) + "2.2 ." + MessageString(63, Language::English));
 
     DownloadRun netIn;
     netIn.port.device.firmwareVersion = 0x0203;
@@ -213,16 +229,19 @@ TEST(DeviceConversationTest, ResultMessagesCarryTheVersions) {
     MessageKind kind;
     const MessageText text = DownloadResultMessage(netIn.report, &kind);
     EXPECT_EQ(kind, MessageKind::Error);
-    EXPECT_EQ(text.Render(Language::English),
-              std::string(MessageString(267, Language::English)) + "2.3" + MessageString(268, Language::English) +
-                  "NetIn" + MessageString(269, Language::English) + "2.4" + MessageString(270, Language::English));
+    EXPECT_EQ(text.Render(Language::English), std::string(MessageString(267, Language::English)) + "2.3" +
+                                                  MessageString(268, Language::English) + "NetIn" +
+                                                  MessageString(269, Language::English) + "2.4" +
+                                                  MessageString(270, Language::English));
 }
 
 TEST(DeviceConversationTest, AnalogOffsetListNamesEveryNonNeutralWord) {
     EXPECT_EQ(AnalogOffsetList({100 + 100 * 256, 2000, 2000, 2000, 2000}), "");
-    EXPECT_EQ(AnalogOffsetList({0x6567, 2000, 1990, 2000, 2000}), "PTC1 Offset=3, PTC2 Offset=1, AnIn2 Offset=-10");
+    EXPECT_EQ(AnalogOffsetList({0x6567, 2000, 1990, 2000, 2000}),
+              "PTC1 Offset=3, PTC2 Offset=1, AnIn2 Offset=-10");
     EXPECT_EQ(AnalogOffsetList({0x6464, 2001, 2000, 2000, 0}), "AnIn1 Offset=1, AnIn4 Offset=-2000");
-    EXPECT_EQ(AnalogOffsetList({0x0000, 65535, 2000, 2000, 2000}), "PTC1 Offset=-100, PTC2 Offset=-100, AnIn1 Offset=63535");
+    EXPECT_EQ(AnalogOffsetList({0x0000, 65535, 2000, 2000, 2000}),
+              "PTC1 Offset=-100, PTC2 Offset=-100, AnIn1 Offset=63535");
 }
 
 struct QuestionCase {
@@ -286,8 +305,7 @@ TEST(DeviceConversationTest, CheckDeviceAndReset) {
         {"unlisted", 0x0177, 0x0204, {}, CheckOutcome::UnlistedType, 210},
         {"modem", 0x0142, 0x0204, [](auto& d) { d.faults.echo = true; }, CheckOutcome::Modem, 170},
         {"version 0", 0x0142, 0x0000, {}, CheckOutcome::Modem, 170},
-        {"silent", 0x0142, 0x0204, [](auto& d) { d.faults.silentAfter = 0; },
-         CheckOutcome::NoResponse, 34},
+        {"silent", 0x0142, 0x0204, [](auto& d) { d.faults.silentAfter = 0; }, CheckOutcome::NoResponse, 34},
         {"other key", 0x0142, 0x0204,
          [](auto& d) {
              d.keyIdleMs = 0;
@@ -330,11 +348,11 @@ TEST(CalibrationTest, TrimByteOfTheCrystalFrequency) {
         int32_t frequency;
         std::optional<uint8_t> trim;
     } const cases[] = {
-        {3276800, 0x80}, {3276900, 0xDE}, {3270000, 0x3F}, {3269999, std::nullopt}, {3280001, std::nullopt},
-        {3280000, 0x7F},  // p ≈ −2197: 63 with the sign bit
-        {3276700, 0x9E},  // p ≈ +30.5: 30 and bit 7
+        {3276800, 0x80},         {3276900, 0xDE},         {3270000, 0x3F},
+        {3269999, std::nullopt}, {3280001, std::nullopt}, {3280000, 0x7F},  // p ≈ −2197: 63 with the sign bit
+        {3276700, 0x9E},                                                    // p ≈ +30.5: 30 and bit 7
         {3276600, 0x8C + 0x30},  // p ≈ +61.0: still the fine range, round(60.0) = 60
-        {3276596, 0x14},  // p ≈ +62.3: the coarse range, round(20.4) = 20
+        {3276596, 0x14},         // p ≈ +62.3: the coarse range, round(20.4) = 20
     };
     for (const Case& c : cases) EXPECT_EQ(ClockTrimByte(c.frequency), c.trim) << c.frequency;
 }

@@ -1,10 +1,9 @@
-#include "device/FrameProtocol.h"
-
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <vector>
 
+#include "device/FrameProtocol.h"
 #include "support/RecordingDialogs.h"
 
 namespace kt7 {
@@ -20,8 +19,7 @@ const EncodeCase kEncodeCases[] = {
     {9, 0xB7, 0x63, 0x00, {0x89, 0x63, 0x5E, 0x77}},  // ResetKey: command 9 always uses the fixed key
     {1, 0x81, 0x7E, 0x00, {0xF1, 0x01, 0x17, 0x00}},  // bytes 1 … 3 all had bit 7: 0xF0 + command
     {8, 0x02, 0x55, 0xD4, {0xC8, 0x56, 0x68, 0x0B}},  // connect with the fixed key
-    {8, 0x01, 0x00, 0x5A, {0xB8, 0x5B, 0x33, 0x53}},
-    {3, 0xFF, 0xFF, 0x12, {0xD3, 0x6D, 0x04, 0x13}},
+    {8, 0x01, 0x00, 0x5A, {0xB8, 0x5B, 0x33, 0x53}}, {3, 0xFF, 0xFF, 0x12, {0xD3, 0x6D, 0x04, 0x13}},
     {0, 0x00, 0x00, 0x00, {0xB0, 0x00, 0x69, 0x00}},
 };
 
@@ -109,9 +107,15 @@ TEST(FrameProtocolTest, PortNamesOfTheComSetting) {
         const char* windows;
         const char* unix;
     } const cases[] = {
-        {1, "COM1", "/dev/ttyS0"},          {2, "COM2", "/dev/ttyS1"},          {3, "COM3", "/dev/ttyS2"},
-        {4, "COM4", "/dev/ttyS3"},          {20, "\\\\.\\COM20", "/dev/ttyUSB0"}, {21, "\\\\.\\COM21", "/dev/ttyUSB1"},
-        {7, "COM1", "/dev/ttyS0"},          {0, "COM1", "/dev/ttyS0"},          {-5, "COM1", "/dev/ttyS0"},
+        {1, "COM1", "/dev/ttyS0"},
+        {2, "COM2", "/dev/ttyS1"},
+        {3, "COM3", "/dev/ttyS2"},
+        {4, "COM4", "/dev/ttyS3"},
+        {20, "\\\\.\\COM20", "/dev/ttyUSB0"},
+        {21, "\\\\.\\COM21", "/dev/ttyUSB1"},
+        {7, "COM1", "/dev/ttyS0"},
+        {0, "COM1", "/dev/ttyS0"},
+        {-5, "COM1", "/dev/ttyS0"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PortNameForComSetting(c.port, PortNaming::Windows), c.windows) << c.port;
@@ -121,7 +125,7 @@ TEST(FrameProtocolTest, PortNamesOfTheComSetting) {
 
 // A link whose replies are scripted: each Read takes the next scripted chunk (empty = time-out).
 class ScriptedLink : public SerialLink {
-public:
+  public:
     std::vector<uint8_t> written;
     std::deque<std::vector<uint8_t>> replies;
     int purges = 0;

@@ -142,7 +142,7 @@ const std::vector<FieldCase>& FieldCases() {
              SmState& s = b.stateMachines.states[0][47];
              s.conditions[0] = {3, 2, 5};
              s.conditions[1] = {1, 0, 48};
-             for (int32_t& q : s.outputs) q = 0;
+             for (int q = 0; q < kSmOutputCount; ++q) s.outputs[q] = 0;
              s.outputs[0] = 2, s.outputs[15] = 1;  // PLS and ON both set their bit
              s.timeUnit = 6, s.timerMin = 0x1234, s.timerMax = 65535;
          },

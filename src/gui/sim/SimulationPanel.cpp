@@ -1,0 +1,1014 @@
+#include "gui/sim/SimulationPanel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionSlider>
+#include <algorithm>
+
+#include "lang/Messages.h"
+#include "model/Project.h"
+#include "sim/SimulatedClock.h"
+#include "sim/SimulationEngine.h"
+
+namespace kt7 {
+
+namespace {
+
+constexpr int kTitleHeight = 18;  // group content starts below the group's caption
+constexpr int kLampSize = 16;
+constexpr int kButtonSize = 21;
+constexpr int kSmallTextHeight = 12;
+constexpr int kRowLabelWidth = 31;
+
+constexpr int kMessageCheckBoxNote = 1;
+constexpr int kMessageClockFirst = 230;  // "Year:", "Month:", "Day:", "Time:"
+
+// Left edge of the first element column inside each group (row labels sit left of it).
+constexpr int kElementOffset[kPanelGroupCount] = {34, 34, 34, 34, 8, 8, 10, 10, 8, 8, 40, 40, 0, 0, 0};
+
+struct GroupTexts {
+    int headingMessage;  // -1: none
+    const char* headingPrefix;
+    int viewMessage;  // -1: the literal pair below
+    const char* viewEnglish;
+    const char* viewTurkish;
+};
+
+constexpr GroupTexts kGroupTexts[kPanelGroupCount] = {
+    {0, "", 13, "", ""},
+    {146, "", -1, "Keys", "Tuşlar"},
+    {261, "", -1, "NetIns", "NetIns"},
+    {209, "Pswd - ", -1, "Pswd", "Pswd"},
+    {6, "DQ - ", 14, "", ""},
+    {7, "Aux - ", 16, "", ""},
+    {10, "Tmr - ", 15, "", ""},
+    {17, "Cnt - ", 17, "", ""},
+    {153, "CntCmp - ", -1, "CntCmp", "CntCmp"},
+    {187, "AnCmp - ", -1, "AnCmp", "AnCmp"},
+    {131, "", -1, "SmA", "SmA"},
+    {132, "", -1, "SmB", "SmB"},
+    {234, "", -1, "RTCWA", "RTCWA"},
+    {186, "", -1, "Analog Inputs", "Analog Girişler"},
+    {-1, "", -1, "LCD Module", "LCD Modülü"},
+};
+
+constexpr const char* kViewObjectNames[kPanelGroupCount] = {
+    "ShowDInMenuItem",    "ShowKeysMenuItem",   "ShowNetInsMenuItem", "ShowPswdMenuItem",
+    "ShowDQMenuItem",     "ShowAuxMenuItem",    "ShowTmrMenuItem",    "ShowCntMenuItem",
+    "ShowCntCmpMenuItem", "ShowAnCmpMenuItem",  "ShowSmAMenuItem",    "ShowSmBMenuItem",
+    "ShowRTCWAMenuItem",  "ShowAnalogInputsMenuItem", "ShowLCDMenuItem",
+};
+
+constexpr const char* kGroupObjectNames[kPanelGroupCount] = {
+    "DiscreteInputsGroupBox", "KeysGroupBox",     "NetInsGroupBox",       "PswdGroupBox",
+    "DiscreteOutputsGroupBox", "AuxiliariesGroupBox", "TimersGroupBox",   "CountersGroupBox",
+    "CntCmpGroupBox",         "AnCmpGroupBox",    "SmAGroupBox",          "SmBGroupBox",
+    "RTCWAGroupBox",          "AnalogInputsGroupBox", "LCDDisplayGroupBox",
+};
+
+constexpr const char* kElementNames[kPanelGroupCount] = {"DIn", "Key",    "NetIn",  "Pswd", "DQ",  "Aux", "Tmr", "Cnt",
+                                                         "CntCmp", "AnCmp", "SmA", "SmB", "RTC", "An",  "LCD"};
+
+constexpr const char* kAnalogNames[6] = {"PTC1", "PTC2", "AnIn1", "AnIn2", "AnIn3", "AnIn4"};
+
+QFont SmallFont() {
+    QFont font;
+    font.setPixelSize(9);
+    return font;
+}
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+QLabel* NewLabel(QWidget* parent, const QString& text, const QRect& geometry,
+                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(SmallFont());
+    label->setAlignment(alignment);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QColor CaptionQColor(CaptionColor color) {
+    switch (color) {
+        case CaptionColor::Blue: return QColor(0, 0, 255);
+        case CaptionColor::Yellow: return QColor(204, 153, 0);  // yellow that stays readable on grey
+        case CaptionColor::Red: return QColor(255, 0, 0);
+        case CaptionColor::Black: break;
+    }
+    return QColor(0, 0, 0);
+}
+
+
+MouseButton CoreButton(Qt::MouseButton button) {
+    return button == Qt::LeftButton ? MouseButton::Left
+           : button == Qt::RightButton ? MouseButton::Right
+                                       : MouseButton::Middle;
+}
+
+}  // namespace
+
+QColor LampQColor(LampColor color) {
+    switch (color) {
+        case LampColor::Green: return QColor(124, 252, 0);
+        case LampColor::Gold: return QColor(255, 215, 0);
+        case LampColor::Red: return QColor(255, 0, 0);
+        case LampColor::Black: break;
+    }
+    return QColor(0, 0, 0);
+}
+
+// --- small controls --------------------------------------------------------------------------------
+
+SimLamp::SimLamp(QWidget* parent) : QWidget(parent) {
+    setFixedSize(kLampSize, kLampSize);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void SimLamp::SetColor(LampColor color) {
+    if (color == color_) return;
+    color_ = color;
+    update();
+}
+
+void SimLamp::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(LampQColor(color_));
+    painter.drawEllipse(QRectF(0, 0, kLampSize, kLampSize));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(4, 4, 4, 4));
+}
+
+SimCaption::SimCaption(QWidget* parent, Qt::Alignment alignment) : QLabel(parent) {
+    setFont(SmallFont());
+    setAlignment(alignment);
+}
+
+void SimCaption::SetText(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    setText(Utf8(text));
+}
+
+void SimCaption::SetColor(CaptionColor color) {
+    if (color == color_) return;
+    color_ = color;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, CaptionQColor(color));
+    setPalette(palette);
+}
+
+SimButton::SimButton(int number, QWidget* parent) : QPushButton(QString::number(number), parent), number_(number) {
+    setFixedSize(kButtonSize, kButtonSize);
+    setFocusPolicy(Qt::NoFocus);
+    QFont font = SmallFont();
+    setFont(font);
+}
+
+void SimButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) QPushButton::mousePressEvent(event);
+    event->accept();
+    emit MouseDown(event->button());
+}
+
+void SimButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) QPushButton::mouseReleaseEvent(event);
+    event->accept();
+    emit MouseUp(event->button());
+}
+
+SimTrackBar::SimTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    setPageStep(1);
+    setSingleStep(1);
+}
+
+void SimTrackBar::paintEvent(QPaintEvent* event) {
+    QSlider::paintEvent(event);
+    // The selection runs from the minimum to the thumb.
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+    const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+    const int right = handle.left() - 1;
+    if (right <= groove.left()) return;
+    QPainter painter(this);
+    painter.fillRect(QRect(groove.left() + 1, groove.center().y() - 2, right - groove.left() - 1, 4),
+                     palette().color(QPalette::Highlight));
+}
+
+SimGroupBox::SimGroupBox(QWidget* parent) : QGroupBox(parent) {
+    setAutoFillBackground(true);
+}
+
+void SimGroupBox::GroupBoxMouseDown(Qt::MouseButton button, const QPoint& globalPos) {
+    if (button != Qt::LeftButton) return;
+    grabOffset_ = globalPos - mapToGlobal(QPoint(0, 0));
+    dragging_ = true;
+}
+
+void SimGroupBox::GroupBoxMouseMove(const QPoint& globalPos) {
+    if (!dragging_ || parentWidget() == nullptr) return;
+    move(parentWidget()->mapFromGlobal(globalPos - grabOffset_));
+    raise();
+    userPlaced_ = true;
+}
+
+void SimGroupBox::GroupBoxMouseUp(Qt::MouseButton button) {
+    if (button == Qt::LeftButton) dragging_ = false;
+}
+
+void SimGroupBox::mousePressEvent(QMouseEvent* event) {
+    GroupBoxMouseDown(event->button(), event->globalPosition().toPoint());
+    event->accept();
+}
+
+void SimGroupBox::mouseMoveEvent(QMouseEvent* event) {
+    GroupBoxMouseMove(event->globalPosition().toPoint());
+    event->accept();
+}
+
+void SimGroupBox::mouseReleaseEvent(QMouseEvent* event) {
+    GroupBoxMouseUp(event->button());
+    event->accept();
+}
+
+// --- LCD -------------------------------------------------------------------------------------------
+
+LcdDisplayGrid::LcdDisplayGrid(SimGroupBox* group) : QWidget(group), group_(group) {
+    cells_.fill(QChar(' '));
+    setObjectName("LCDDisplayStringGrid");
+    setFixedSize(kColumns * kCellWidth + 1, kRows * kCellHeight + 1);
+}
+
+QRect LcdDisplayGrid::CellRect(int cell) const {
+    return QRect((cell % kColumns) * kCellWidth, (cell / kColumns) * kCellHeight, kCellWidth + 1, kCellHeight + 1);
+}
+
+void LcdDisplayGrid::SetContent(const std::string lines[kRows], bool backlight) {
+    lastRepainted_ = 0;
+    if (written_ && backlight == backlight_ && lines[0] == lines_[0] && lines[1] == lines_[1]) return;
+    const bool all = !written_ || backlight != backlight_;
+    for (int row = 0; row < kRows; ++row) {
+        if (!all && lines[row] == lines_[row]) continue;
+        lines_[row] = lines[row];
+        const QString text = Utf8(lines[row]);
+        for (int column = 0; column < kColumns; ++column) {
+            const int cell = row * kColumns + column;
+            const QChar character = column < text.size() ? text.at(column) : QChar(' ');
+            if (!all && character == cells_[cell]) continue;
+            cells_[cell] = character;
+            lastRepainted_ |= 1u << cell;
+            update(CellRect(cell));
+        }
+    }
+    if (all) {
+        lastRepainted_ = 0xFFFFFFFFu;
+        update();
+    }
+    backlight_ = backlight;
+    written_ = true;
+}
+
+QString LcdDisplayGrid::Line(int row) const {
+    QString line;
+    if (row < 0 || row >= kRows) return line;
+    for (int column = 0; column < kColumns; ++column) line += cells_[row * kColumns + column];
+    return line;
+}
+
+void LcdDisplayGrid::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    QFont font("Arial");
+    font.setPixelSize(13);
+    font.setBold(true);
+    painter.setFont(font);
+    const QColor fill = backlight_ ? QColor(124, 252, 0) : QColor(192, 220, 192);
+    for (int cell = 0; cell < kColumns * kRows; ++cell) {
+        const QRect rect = CellRect(cell);
+        if (!event->rect().intersects(rect)) continue;
+        const QRect inner = rect.adjusted(0, 0, -1, -1);
+        painter.fillRect(inner, fill);
+        painter.setPen(QColor(0, 0, 0));
+        painter.drawRect(inner);
+        painter.drawText(inner.adjusted(3, 3, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString(cells_[cell]));
+    }
+}
+
+void LcdDisplayGrid::mousePressEvent(QMouseEvent* event) {
+    group_->GroupBoxMouseDown(event->button(), event->globalPosition().toPoint());
+    event->accept();
+}
+
+void LcdDisplayGrid::mouseMoveEvent(QMouseEvent* event) {
+    group_->GroupBoxMouseMove(event->globalPosition().toPoint());
+    event->accept();
+}
+
+void LcdDisplayGrid::mouseReleaseEvent(QMouseEvent* event) {
+    group_->GroupBoxMouseUp(event->button());
+    event->accept();
+}
+
+// --- the panel -------------------------------------------------------------------------------------
+
+SimulationPanel::SimulationPanel(QWidget* host, Project& project)
+    : QObject(host), host_(host), project_(project), image_(std::make_unique<SimulationImage>()) {
+    layout_ = ComputePanelLayout(project_.Blocks());
+    lineStates_.resize(kLineCount);
+    timer1_.setInterval(100);
+    connect(&timer1_, &QTimer::timeout, this, &SimulationPanel::Timer1Timer);
+
+    BuildInputGroup(PanelGroup::DiscreteInputs, InputGroup::DiscreteInput, kDiscreteInputCount);
+    BuildInputGroup(PanelGroup::Keys, InputGroup::Key, kKeyCount);
+    BuildInputGroup(PanelGroup::NetIns, InputGroup::NetIn, kNetInputCount);
+    BuildLampGroup(PanelGroup::Passwords, kPasswordFlagCount, true);
+    BuildLampGroup(PanelGroup::DiscreteOutputs, kDiscreteOutputCount, false);
+    BuildLampGroup(PanelGroup::Auxiliaries, kAuxiliaryCount, false);
+    BuildCaptionGroup(PanelGroup::Timers, kTimerCount);
+    BuildCaptionGroup(PanelGroup::Counters, kCounterCount);
+    BuildLampGroup(PanelGroup::CounterComparators, kCounterComparatorCount, false);
+    BuildLampGroup(PanelGroup::AnalogComparators, kAnalogComparatorCount, false);
+    BuildMachineGroup(kSmMachineA);
+    BuildMachineGroup(kSmMachineB);
+    BuildClockGroup();
+    BuildAnalogGroup();
+    BuildLcdGroup();
+
+    for (int g = 0; g < kPanelGroupCount; ++g) {
+        auto* action = new QAction(this);
+        action->setObjectName(kViewObjectNames[g]);
+        action->setCheckable(true);
+        action->setChecked(true);
+        action->setEnabled(false);
+        const PanelGroup group = static_cast<PanelGroup>(g);
+        connect(action, &QAction::triggered, this, [this, group] { ViewItemClick(group); });
+        viewActions_.push_back(action);
+    }
+    LoadTrackBars();
+    UpdateLanguage();
+}
+
+SimulationPanel::~SimulationPanel() = default;
+
+SimGroupBox* SimulationPanel::NewGroup(PanelGroup group) {
+    auto* box = new SimGroupBox(host_);
+    box->setObjectName(kGroupObjectNames[Index(group)]);
+    box->hide();
+    groups_[Index(group)] = box;
+    return box;
+}
+
+std::vector<SimulationPanel::InputControls>& SimulationPanel::Inputs(InputGroup group) {
+    return inputs_[static_cast<int>(group)];
+}
+const std::vector<SimulationPanel::InputControls>& SimulationPanel::Inputs(InputGroup group) const {
+    return inputs_[static_cast<int>(group)];
+}
+
+void SimulationPanel::BuildInputGroup(PanelGroup group, InputGroup input, int count) {
+    SimGroupBox* box = NewGroup(group);
+    const QString name = kElementNames[Index(group)];
+    const bool filtered = input != InputGroup::NetIn;
+    std::vector<InputControls>& controls = Inputs(input);
+    controls.resize(count);
+    for (int n = 1; n <= count; ++n) {
+        InputControls& c = controls[n - 1];
+        if (filtered) {
+            c.filtered = new SimLamp(box);
+            c.filtered->setObjectName(name + "FltLamp" + QString::number(n));
+        }
+        c.raw = new SimLamp(box);
+        c.raw->setObjectName(name + "Lamp" + QString::number(n));
+        c.button = new SimButton(n, box);
+        c.button->setObjectName(name + "Button" + QString::number(n));
+        c.check = new QCheckBox(box);
+        c.check->setObjectName(name + "CheckBox" + QString::number(n));
+        c.check->setFixedSize(kLampSize, kLampSize);
+        c.check->setFocusPolicy(Qt::NoFocus);
+        SimButton* button = c.button;
+        connect(button, &SimButton::MouseDown, this,
+                [this, input, button](Qt::MouseButton mouse) { HandleInputMouseDown(input, button->Number(), mouse); });
+        connect(button, &SimButton::MouseUp, this,
+                [this, input, button](Qt::MouseButton) { HandleInputMouseUp(input, button->Number()); });
+    }
+    QLabel** rows = rowLabels_[Index(group)];
+    if (filtered) {
+        rows[0] = NewLabel(box, name + "Flt:", QRect());
+        rows[1] = NewLabel(box, name + ":", QRect());
+    } else {
+        rows[1] = NewLabel(box, name + ":", QRect());
+    }
+    notes_[static_cast<int>(input)] = NewLabel(box, QString(), QRect());
+    if (group == PanelGroup::DiscreteInputs) {
+        fastRowLabels_[0] = NewLabel(box, "FstCnt:", QRect());
+        fastRowLabels_[1] = NewLabel(box, "Preset:", QRect());
+        for (int f = 0; f < kFastCounterCount; ++f) {
+            for (int row = 0; row < 2; ++row) {
+                fastCounters_[f][row] = new SimCaption(box);
+                fastCounters_[f][row]->setObjectName(QString("FstCnt%1%2").arg(f + 1).arg(row ? "Preset" : "Remaining"));
+            }
+            fastCounters_[f][0]->SetColor(CaptionColor::Red);
+        }
+    }
+}
+
+void SimulationPanel::BuildLampGroup(PanelGroup group, int count, bool withButton) {
+    SimGroupBox* box = NewGroup(group);
+    const QString name = kElementNames[Index(group)];
+    std::vector<ElementControls>& controls = elements_[Index(group)];
+    controls.resize(count);
+    for (int n = 1; n <= count; ++n) {
+        ElementControls& c = controls[n - 1];
+        c.lamp = new SimLamp(box);
+        c.lamp->setObjectName(name + "Lamp" + QString::number(n));
+        if (withButton) {
+            c.button = new SimButton(n, box);
+            c.button->setObjectName(name + "Button" + QString::number(n));
+            SimButton* button = c.button;
+            connect(button, &SimButton::MouseDown, this,
+                    [this, button](Qt::MouseButton) { HandleSimPswdMouseDown(button->Number()); });
+        } else {
+            c.number = NewLabel(box, QString::number(n), QRect(), Qt::AlignHCenter | Qt::AlignVCenter);
+        }
+    }
+}
+
+void SimulationPanel::BuildCaptionGroup(PanelGroup group, int count) {
+    SimGroupBox* box = NewGroup(group);
+    const QString name = kElementNames[Index(group)];
+    std::vector<ElementControls>& controls = elements_[Index(group)];
+    controls.resize(count);
+    for (int n = 1; n <= count; ++n) {
+        ElementControls& c = controls[n - 1];
+        c.lamp = new SimLamp(box);
+        c.lamp->setObjectName(name + "Lamp" + QString::number(n));
+        for (int row = 0; row < 4; ++row) {
+            c.captions[row] = new SimCaption(box);
+            c.captions[row]->setObjectName(name + "Caption" + QString::number(n) + "_" + QString::number(row));
+        }
+    }
+}
+
+void SimulationPanel::BuildMachineGroup(int machine) {
+    const PanelGroup group = machine == kSmMachineA ? PanelGroup::MachineA : PanelGroup::MachineB;
+    SimGroupBox* box = NewGroup(group);
+    MachineControls& c = machines_[machine];
+    const QString name = machine == kSmMachineA ? "SmA" : "SmB";
+    c.heading = new QLabel(box);
+    QFont bold = SmallFont();
+    bold.setBold(true);
+    c.heading->setFont(bold);
+    c.outputRow = NewLabel(box, name + "Q:", QRect());
+    c.inputRow = NewLabel(box, name + "In:", QRect());
+    for (int q = 0; q < kSmOutputCount; ++q) {
+        c.outputs[q] = new SimLamp(box);
+        c.outputs[q]->setObjectName(name + "QLamp" + QString::number(q + 1));
+        c.outputNumbers[q] = NewLabel(box, QString::number(q + 1), QRect(), Qt::AlignHCenter | Qt::AlignVCenter);
+    }
+    for (int i = 0; i < kSmInputRowCount; ++i) {
+        c.inputs[i] = new SimLamp(box);
+        c.inputs[i]->setObjectName(name + "InLamp" + QString::number(i + 1));
+        c.inputNumbers[i] = NewLabel(box, QString::number(i + 1), QRect(), Qt::AlignHCenter | Qt::AlignVCenter);
+    }
+    c.timerSet = new SimCaption(box, Qt::AlignLeft | Qt::AlignVCenter);
+    c.timer = new SimCaption(box, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void SimulationPanel::BuildClockGroup() {
+    SimGroupBox* box = NewGroup(PanelGroup::Clock);
+    static constexpr const char* kNames[4] = {"YearTrackBar", "MonthTrackBar", "DayTrackBar", "ClockTrackBar"};
+    static constexpr const char* kValueNames[4] = {"YearCurrentLabel", "MonthCurrentLabel", "DayCurrentLabel",
+                                                   "ClockCurrentLabel"};
+    static constexpr int kMinimum[4] = {kClockFirstYear, 1, 1, 0};
+    static constexpr int kMaximum[4] = {kClockLastYear, 12, 31, kMinutesPerDay - 1};
+    for (int i = 0; i < 4; ++i) {
+        const int y = kTitleHeight + 2 + 24 * i;
+        clockNames_[i] = NewLabel(box, QString(), QRect(4, y, 44, 20));
+        clockBars_[i] = new SimTrackBar(box);
+        clockBars_[i]->setObjectName(kNames[i]);
+        clockBars_[i]->setRange(kMinimum[i], kMaximum[i]);
+        clockBars_[i]->setGeometry(48, y, 150, 20);
+        clockValues_[i] = NewLabel(box, QString(), QRect(202, y, i == 2 ? 18 : 80, 20));
+        clockValues_[i]->setObjectName(kValueNames[i]);
+        connect(clockBars_[i], &QSlider::valueChanged, this, [this] { RTCTrackBarChange(); });
+    }
+    weekdayLabel_ = NewLabel(box, QString(), QRect(222, kTitleHeight + 2 + 48, 62, 20));
+    weekdayLabel_->setObjectName("DayofWeekCurrentLabel");
+    box->resize(PanelMinimumWidth(PanelGroup::Clock), kTitleHeight + 2 + 24 * 4 + 4);
+}
+
+void SimulationPanel::BuildAnalogGroup() {
+    SimGroupBox* box = NewGroup(PanelGroup::AnalogInputs);
+    for (int i = 0; i < 6; ++i) {
+        const int y = kTitleHeight + 2 + 24 * i;
+        analogNames_[i] = NewLabel(box, kAnalogNames[i], QRect(4, y, 40, 20));
+        analogBars_[i] = new SimTrackBar(box);
+        analogBars_[i]->setObjectName(QString(kAnalogNames[i]) + "TrackBar");
+        analogBars_[i]->setRange(i < 2 ? kPtcMinimum : kAnInMinimum, i < 2 ? kPtcMaximum : kAnInMaximum);
+        analogBars_[i]->setGeometry(46, y, 170, 20);
+        analogLabels_[i] = new SimCaption(box, Qt::AlignLeft | Qt::AlignVCenter);
+        analogLabels_[i]->setGeometry(220, y, 106, 20);
+        const AnalogBar bar = static_cast<AnalogBar>(i);
+        connect(analogBars_[i], &QSlider::valueChanged, this, [this, bar] { AnalogTrackBarChange(bar); });
+    }
+    box->resize(PanelMinimumWidth(PanelGroup::AnalogInputs), kTitleHeight + 2 + 24 * 6 + 4);
+}
+
+void SimulationPanel::BuildLcdGroup() {
+    SimGroupBox* box = NewGroup(PanelGroup::Lcd);
+    lcd_ = new LcdDisplayGrid(box);
+    lcd_->move(8, kTitleHeight + 2);
+    box->resize(PanelMinimumWidth(PanelGroup::Lcd), kTitleHeight + 2 + lcd_->height() + 8);
+}
+
+// --- language --------------------------------------------------------------------------------------
+
+void SimulationPanel::UpdateLanguage() {
+    const Language language = project_.CurrentLanguage();
+    for (int g = 0; g < kPanelGroupCount; ++g) {
+        const GroupTexts& texts = kGroupTexts[g];
+        viewActions_[g]->setText(texts.viewMessage >= 0 ? Utf8(MessageString(texts.viewMessage, language))
+                                                        : Utf8(Pick(language, texts.viewEnglish, texts.viewTurkish)));
+        if (texts.headingMessage < 0) continue;
+        const QString heading = Utf8(texts.headingPrefix) + Utf8(MessageString(texts.headingMessage, language));
+        if (g == Index(PanelGroup::MachineA) || g == Index(PanelGroup::MachineB))
+            machines_[g == Index(PanelGroup::MachineA) ? 0 : 1].heading->setText(heading);
+        else
+            groups_[g]->setTitle(heading);
+    }
+    for (QLabel* note : notes_) note->setText(Utf8(MessageString(kMessageCheckBoxNote, language)));
+    for (int i = 0; i < 4; ++i) clockNames_[i]->setText(Utf8(MessageString(kMessageClockFirst + i, language)));
+    // Counter types, the state captions, month and weekday names and the LCD caption follow the
+    // language through the next refresh.
+    if (running_) UpdateSimulationResults();
+}
+
+// --- layout ----------------------------------------------------------------------------------------
+
+void SimulationPanel::PlaceInputGroup(PanelGroup group, InputGroup input) {
+    SimGroupBox* box = groups_[Index(group)];
+    const PanelGroupLayout& g = layout_.Group(group);
+    const int pitch = PanelPitch(group), offset = kElementOffset[Index(group)];
+    const bool fast = group == PanelGroup::DiscreteInputs && (layout_.fastCounterInUse[0] || layout_.fastCounterInUse[1]);
+    int y = kTitleHeight;
+    if (group == PanelGroup::DiscreteInputs) {
+        fastRowLabels_[0]->setVisible(fast);
+        fastRowLabels_[1]->setVisible(fast);
+        if (fast) {
+            fastRowLabels_[0]->setGeometry(3, y, kRowLabelWidth + 2, kSmallTextHeight);
+            fastRowLabels_[1]->setGeometry(3, y + 13, kRowLabelWidth + 2, kSmallTextHeight);
+        }
+        for (int f = 0; f < kFastCounterCount; ++f) {
+            const bool shown = layout_.fastCounterInUse[f] && g.slot[f] >= 0;
+            const int x = offset + pitch * g.slot[f] - 2;
+            for (int row = 0; row < 2; ++row) {
+                fastCounters_[f][row]->setVisible(shown);
+                if (shown) fastCounters_[f][row]->setGeometry(x, y + 13 * row, pitch, kSmallTextHeight);
+            }
+        }
+        if (fast) y += 28;
+    }
+    const bool filtered = input != InputGroup::NetIn;
+    QLabel** rows = rowLabels_[Index(group)];
+    const int lampRow = y, rawRow = filtered ? y + 20 : y, buttonRow = rawRow + 20;
+    if (filtered) rows[0]->setGeometry(3, lampRow, kRowLabelWidth, kLampSize);
+    rows[1]->setGeometry(3, rawRow, kRowLabelWidth, kLampSize);
+    std::vector<InputControls>& controls = Inputs(input);
+    for (size_t i = 0; i < controls.size(); ++i) {
+        InputControls& c = controls[i];
+        const int slot = g.slot[i];
+        const bool shown = slot >= 0;
+        const int x = offset + pitch * slot;
+        for (QWidget* w : {static_cast<QWidget*>(c.filtered), static_cast<QWidget*>(c.raw),
+                           static_cast<QWidget*>(c.button), static_cast<QWidget*>(c.check)})
+            if (w) w->setVisible(shown);
+        if (!shown) continue;
+        if (c.filtered) c.filtered->move(x + 2, lampRow);
+        c.raw->move(x + 2, rawRow);
+        c.button->move(x, buttonRow);
+        c.check->move(x + 3, buttonRow + 25);
+    }
+    QLabel* note = notes_[static_cast<int>(input)];
+    note->setGeometry(3, buttonRow + 44, g.width - 6, 14);
+    box->resize(g.width, buttonRow + 62);
+}
+
+void SimulationPanel::PlaceLampGroup(PanelGroup group, bool withButton) {
+    SimGroupBox* box = groups_[Index(group)];
+    const PanelGroupLayout& g = layout_.Group(group);
+    const int pitch = PanelPitch(group), offset = kElementOffset[Index(group)];
+    const int y = kTitleHeight + 2;
+    std::vector<ElementControls>& controls = elements_[Index(group)];
+    for (size_t i = 0; i < controls.size(); ++i) {
+        ElementControls& c = controls[i];
+        const int slot = g.slot[i];
+        const bool shown = slot >= 0;
+        const int x = offset + pitch * slot;
+        c.lamp->setVisible(shown);
+        if (c.button) c.button->setVisible(shown);
+        if (c.number) c.number->setVisible(shown);
+        if (!shown) continue;
+        if (withButton) {
+            c.lamp->move(x + 2, y);
+            c.button->move(x, y + 20);
+        } else {
+            c.lamp->move(x + (pitch - kLampSize) / 2, y);
+            c.number->setGeometry(x, y + 18, pitch, kSmallTextHeight);
+        }
+    }
+    box->resize(g.width, withButton ? y + 48 : y + 36);
+}
+
+void SimulationPanel::PlaceCaptionGroup(PanelGroup group) {
+    SimGroupBox* box = groups_[Index(group)];
+    const PanelGroupLayout& g = layout_.Group(group);
+    const int pitch = PanelPitch(group), offset = kElementOffset[Index(group)];
+    const int y = kTitleHeight + 2;
+    std::vector<ElementControls>& controls = elements_[Index(group)];
+    for (size_t i = 0; i < controls.size(); ++i) {
+        ElementControls& c = controls[i];
+        const int slot = g.slot[i];
+        const bool shown = slot >= 0;
+        const int x = offset + pitch * slot;
+        c.lamp->setVisible(shown);
+        for (SimCaption* caption : c.captions) caption->setVisible(shown);
+        if (!shown) continue;
+        c.lamp->move(x + (pitch - kLampSize) / 2, y);
+        for (int row = 0; row < 4; ++row)
+            c.captions[row]->setGeometry(x - 2, y + 18 + row * kSmallTextHeight, pitch + 4, kSmallTextHeight);
+    }
+    box->resize(g.width, y + 18 + 4 * kSmallTextHeight + 6);
+}
+
+void SimulationPanel::PlaceMachineGroup(int machine) {
+    const PanelGroup group = machine == kSmMachineA ? PanelGroup::MachineA : PanelGroup::MachineB;
+    SimGroupBox* box = groups_[Index(group)];
+    const PanelGroupLayout& g = layout_.Group(group);
+    MachineControls& c = machines_[machine];
+    const int pitch = PanelPitch(group), offset = kElementOffset[Index(group)];
+    const int y = kTitleHeight;
+    c.heading->setGeometry(4, y, g.width - 8, 14);
+    c.outputRow->setGeometry(3, y + 18, offset - 3, kLampSize);
+    c.inputRow->setGeometry(3, y + 50, offset - 3, kLampSize);
+    for (int q = 0; q < kSmOutputCount; ++q) {
+        const int slot = g.slot[q];
+        c.outputs[q]->setVisible(slot >= 0);
+        c.outputNumbers[q]->setVisible(slot >= 0);
+        if (slot < 0) continue;
+        c.outputs[q]->move(offset + pitch * slot + (pitch - kLampSize) / 2, y + 18);
+        c.outputNumbers[q]->setGeometry(offset + pitch * slot, y + 35, pitch, kSmallTextHeight);
+    }
+    for (int i = 0; i < kSmInputRowCount; ++i) {
+        const int slot = layout_.machineInputSlot[machine][i];
+        c.inputs[i]->setVisible(slot >= 0);
+        c.inputNumbers[i]->setVisible(slot >= 0);
+        if (slot < 0) continue;
+        c.inputs[i]->move(offset + pitch * slot + (pitch - kLampSize) / 2, y + 50);
+        c.inputNumbers[i]->setGeometry(offset + pitch * slot, y + 67, pitch, kSmallTextHeight);
+    }
+    c.timerSet->setGeometry(4, y + 84, 120, 14);
+    c.timer->setGeometry(130, y + 84, 120, 14);
+    box->resize(g.width, y + 104);
+}
+
+void SimulationPanel::UpdateSimulationItems() {
+    layout_ = ComputePanelLayout(project_.Blocks());
+    PlaceInputGroup(PanelGroup::DiscreteInputs, InputGroup::DiscreteInput);
+    PlaceInputGroup(PanelGroup::Keys, InputGroup::Key);
+    PlaceInputGroup(PanelGroup::NetIns, InputGroup::NetIn);
+    PlaceLampGroup(PanelGroup::Passwords, true);
+    for (PanelGroup group : {PanelGroup::DiscreteOutputs, PanelGroup::Auxiliaries, PanelGroup::CounterComparators,
+                             PanelGroup::AnalogComparators})
+        PlaceLampGroup(group, false);
+    PlaceCaptionGroup(PanelGroup::Timers);
+    PlaceCaptionGroup(PanelGroup::Counters);
+    PlaceMachineGroup(kSmMachineA);
+    PlaceMachineGroup(kSmMachineB);
+    for (int g = 0; g < kPanelGroupCount; ++g) viewActions_[g]->setEnabled(layout_.groups[g].menuEnabled);
+    viewActions_[Index(PanelGroup::AnalogInputs)]->setChecked(layout_.analogInputsTicked);
+    PlaceGroups();
+}
+
+// Groups start to the right of the diagram's coil column, so the live diagram stays visible; a
+// group that the user dragged keeps its place.
+void SimulationPanel::PlaceGroups() {
+    constexpr int kDiagramRight = 800;
+    constexpr int kGap = 4;
+    const int hostWidth = host_->width();
+    int widest = 0;
+    for (SimGroupBox* box : groups_) widest = std::max(widest, box->width());
+    const int left = hostWidth - kDiagramRight >= std::min(widest, 500) ? kDiagramRight : 10;
+    int x = left, y = 36, rowHeight = 0;
+    static constexpr PanelGroup kOrder[kPanelGroupCount] = {
+        PanelGroup::Lcd,         PanelGroup::DiscreteInputs, PanelGroup::Keys,    PanelGroup::NetIns,
+        PanelGroup::Passwords,   PanelGroup::DiscreteOutputs, PanelGroup::Auxiliaries, PanelGroup::Timers,
+        PanelGroup::Counters,    PanelGroup::CounterComparators, PanelGroup::AnalogComparators,
+        PanelGroup::MachineA,    PanelGroup::MachineB, PanelGroup::Clock,    PanelGroup::AnalogInputs};
+    for (PanelGroup group : kOrder) {
+        SimGroupBox* box = groups_[Index(group)];
+        const QAction* action = viewActions_[Index(group)];
+        if (!action->isEnabled() || box->UserPlaced()) continue;
+        if (x > left && x + box->width() > hostWidth - kGap) {
+            x = left;
+            y += rowHeight + kGap;
+            rowHeight = 0;
+        }
+        box->move(x, y);
+        x += box->width() + kGap;
+        rowHeight = std::max(rowHeight, box->height());
+    }
+}
+
+void SimulationPanel::ShowGroup(PanelGroup group, bool visible) {
+    SimGroupBox* box = groups_[Index(group)];
+    box->setVisible(visible);
+    if (visible) box->raise();
+}
+
+void SimulationPanel::ViewItemClick(PanelGroup group) {
+    if (!running_) return;
+    ShowGroup(group, viewActions_[Index(group)]->isChecked() && viewActions_[Index(group)]->isEnabled());
+}
+
+// --- start and stop --------------------------------------------------------------------------------
+
+void SimulationPanel::LoadTrackBars() {
+    const TrackBarPositions& bars = image_->trackBars;
+    for (int i = 0; i < 2; ++i) {
+        const QSignalBlocker block(analogBars_[i]);
+        analogBars_[i]->setValue(bars.ptc[i]);
+    }
+    for (int i = 0; i < kAnalogInputCount; ++i) {
+        const QSignalBlocker block(analogBars_[2 + i]);
+        analogBars_[2 + i]->setValue(bars.anIn[i]);
+    }
+    const int values[4] = {bars.year, bars.month, bars.day, bars.minuteOfDay};
+    for (int i = 0; i < 4; ++i) {
+        const QSignalBlocker block(clockBars_[i]);
+        if (i == 2) clockBars_[i]->setMaximum(MonthLength(bars.month, bars.year));
+        clockBars_[i]->setValue(values[i]);
+    }
+}
+
+void SimulationPanel::Start() {
+    const ProjectBlocks& blocks = project_.Blocks();
+    LoadTrackBars();
+    StartSimulation(*image_, blocks);
+    running_ = true;
+    UpdateSimulationItems();
+    for (int g = 0; g < kPanelGroupCount; ++g) {
+        const QAction* action = viewActions_[g];
+        ShowGroup(static_cast<PanelGroup>(g), action->isEnabled() && action->isChecked());
+    }
+    diagramDirty_ = true;
+    UpdateSimulationResults();
+    timer1_.start();
+}
+
+void SimulationPanel::Stop() {
+    timer1_.stop();
+    StopSimulation(*image_);
+    running_ = false;
+    for (SimGroupBox* box : groups_) box->hide();
+    for (QAction* action : viewActions_) action->setEnabled(false);
+}
+
+// --- input handlers --------------------------------------------------------------------------------
+
+void SimulationPanel::HandleInputMouseDown(InputGroup group, int number, Qt::MouseButton button) {
+    if (!running_) return;
+    QCheckBox* check = InputCheckBox(group, number);
+    if (check == nullptr) return;
+    InputButtonDown(*image_, project_.Blocks(), group, number, CoreButton(button), check->isChecked());
+    UpdateSimulationResults();
+}
+
+void SimulationPanel::HandleInputMouseUp(InputGroup group, int number) {
+    if (!running_) return;
+    QCheckBox* check = InputCheckBox(group, number);
+    if (check == nullptr) return;
+    InputButtonUp(*image_, project_.Blocks(), group, number, check->isChecked());
+    UpdateSimulationResults();
+}
+
+void SimulationPanel::HandleSimPswdMouseDown(int number) {
+    if (!running_) return;
+    if (!PasswordButtonDown(*image_, project_.Blocks(), number)) return;
+    UpdateSimulationResults();
+}
+
+void SimulationPanel::AnalogTrackBarChange(AnalogBar bar) {
+    const int index = static_cast<int>(bar);
+    if (index < 0 || index >= 6) return;
+    const int position = analogBars_[index]->value();
+    if (!running_) {
+        // Positions outlive a simulation; they are read at the next start.
+        if (index < 2)
+            image_->trackBars.ptc[index] = position;
+        else
+            image_->trackBars.anIn[index - 2] = position;
+        return;
+    }
+    SetAnalogTrackBar(*image_, project_.Blocks(), bar, position);
+    UpdateSimulationResults();
+}
+
+void SimulationPanel::RTCTrackBarChange() {
+    const int year = clockBars_[0]->value(), month = clockBars_[1]->value();
+    // The day bar ends at the length of the chosen month.
+    {
+        const QSignalBlocker block(clockBars_[2]);
+        clockBars_[2]->setMaximum(MonthLength(month, year));
+    }
+    const int day = clockBars_[2]->value(), minute = clockBars_[3]->value();
+    if (!running_) {
+        TrackBarPositions& bars = image_->trackBars;
+        bars.year = year;
+        bars.month = month;
+        bars.day = day;
+        bars.minuteOfDay = minute;
+        return;
+    }
+    SetClockTrackBars(*image_, project_.Blocks(), day, month, year, minute);
+    UpdateSimulationResults();
+}
+
+void SimulationPanel::Timer1Timer() {
+    if (!running_) return;
+    Tick(*image_, project_.Blocks());
+    UpdateSimulationResults();
+}
+
+// --- refresh ---------------------------------------------------------------------------------------
+
+void SimulationPanel::UpdateSimulationResults() {
+    const PanelView view = BuildPanelView(*image_, project_.Blocks(), project_.CurrentLanguage());
+
+    std::vector<InputControls>& dins = Inputs(InputGroup::DiscreteInput);
+    for (int i = 0; i < kDiscreteInputCount; ++i) {
+        dins[i].filtered->SetColor(view.inputsFiltered[i]);
+        dins[i].raw->SetColor(view.inputsRaw[i]);
+    }
+    std::vector<InputControls>& keys = Inputs(InputGroup::Key);
+    for (int i = 0; i < kKeyCount; ++i) {
+        keys[i].filtered->SetColor(view.keysFiltered[i]);
+        keys[i].raw->SetColor(view.keysRaw[i]);
+    }
+    std::vector<InputControls>& netIns = Inputs(InputGroup::NetIn);
+    for (int i = 0; i < kNetInputCount; ++i) netIns[i].raw->SetColor(view.netInputs[i]);
+    for (int f = 0; f < kFastCounterCount; ++f) {
+        fastCounters_[f][0]->SetText(view.fastCounters[f].remaining);
+        fastCounters_[f][1]->SetText(view.fastCounters[f].preset);
+    }
+
+    auto lamps = [this](PanelGroup group, const LampColor* colors) {
+        std::vector<ElementControls>& controls = elements_[Index(group)];
+        for (size_t i = 0; i < controls.size(); ++i) controls[i].lamp->SetColor(colors[i]);
+    };
+    lamps(PanelGroup::Passwords, view.passwords);
+    lamps(PanelGroup::DiscreteOutputs, view.outputs);
+    lamps(PanelGroup::Auxiliaries, view.auxiliaries);
+    lamps(PanelGroup::CounterComparators, view.counterComparators);
+    lamps(PanelGroup::AnalogComparators, view.analogComparators);
+
+    const PanelGroupLayout& timers = layout_.Group(PanelGroup::Timers);
+    for (int i = 0; i < kTimerCount; ++i) {
+        if (timers.slot[i] < 0) continue;
+        ElementControls& c = elements_[Index(PanelGroup::Timers)][i];
+        const TimerPanelItem& item = view.timers[i];
+        c.lamp->SetColor(item.lamp);
+        c.captions[0]->SetText(item.type);
+        c.captions[1]->SetText(item.running);
+        c.captions[1]->SetColor(item.runningColor);
+        c.captions[2]->SetText(item.tA);
+        c.captions[3]->SetText(item.tB);
+    }
+    const PanelGroupLayout& counters = layout_.Group(PanelGroup::Counters);
+    for (int i = 0; i < kCounterCount; ++i) {
+        if (counters.slot[i] < 0) continue;
+        ElementControls& c = elements_[Index(PanelGroup::Counters)][i];
+        const CounterPanelItem& item = view.counters[i];
+        c.lamp->SetColor(item.lamp);
+        c.captions[0]->SetText(item.number);
+        c.captions[1]->SetText(item.type);
+        c.captions[2]->SetText(item.preset);
+        c.captions[3]->SetText(item.count);
+        c.captions[3]->SetColor(item.countColor);
+    }
+    for (int m = 0; m < kSmMachineCount; ++m) {
+        const MachinePanelItem& item = view.machines[m];
+        MachineControls& c = machines_[m];
+        SimGroupBox* box = groups_[Index(m == kSmMachineA ? PanelGroup::MachineA : PanelGroup::MachineB)];
+        const QString caption = Utf8(item.caption);
+        if (box->title() != caption) box->setTitle(caption);
+        for (int q = 0; q < kSmOutputCount; ++q) c.outputs[q]->SetColor(item.outputs[q]);
+        for (int i = 0; i < kSmInputRowCount; ++i) c.inputs[i]->SetColor(item.inputs[i]);
+        c.timerSet->SetText(item.timerSet);
+        c.timer->SetText(item.timer);
+    }
+
+    const std::string clockTexts[4] = {view.clock.year, view.clock.month, view.clock.day, view.clock.time};
+    for (int i = 0; i < 4; ++i) {
+        const QString text = Utf8(clockTexts[i]);
+        if (clockValues_[i]->text() != text) clockValues_[i]->setText(text);
+    }
+    const QString weekday = Utf8(view.clock.weekday);
+    if (weekdayLabel_->text() != weekday) weekdayLabel_->setText(weekday);
+
+    for (int i = 0; i < 2; ++i) analogLabels_[i]->SetText(view.ptcLabels[i]);
+    for (int i = 0; i < kAnalogInputCount; ++i) analogLabels_[2 + i]->SetText(view.analogLabels[i]);
+
+    SimGroupBox* lcdBox = groups_[Index(PanelGroup::Lcd)];
+    const QString lcdCaption = Utf8(view.lcdCaption);
+    if (lcdBox->title() != lcdCaption) lcdBox->setTitle(lcdCaption);
+    lcd_->SetContent(view.lcdText, view.lcdBacklight);
+
+    UpdateDiagramStates();
+    emit Refreshed();
+}
+
+void SimulationPanel::UpdateDiagramStates() {
+    // The diagram changes only when a Scan ran.
+    if (!diagramDirty_ && image_->scanCount == lastScanCount_) return;
+    lastScanCount_ = image_->scanCount;
+    QVector<int> changed;
+    for (int line = 1; line <= kLineCount; ++line) {
+        const LineSimulationState state = SimulatedLineState(*image_, line);
+        LineSimulationState& last = lineStates_[line - 1];
+        const bool same = std::equal(std::begin(state.linkPower), std::end(state.linkPower), std::begin(last.linkPower)) &&
+                          std::equal(std::begin(state.operandOn), std::end(state.operandOn), std::begin(last.operandOn)) &&
+                          state.coilEnergised == last.coilEnergised;
+        if (same && !diagramDirty_) continue;
+        last = state;
+        changed.push_back(line);
+    }
+    diagramDirty_ = false;
+    if (!changed.isEmpty()) emit DiagramLinesChanged(changed);
+}
+
+LineSimulationState SimulationPanel::LineState(int line) const {
+    if (line < 1 || line > kLineCount) return {};
+    return lineStates_[line - 1];
+}
+
+// --- control access --------------------------------------------------------------------------------
+
+SimButton* SimulationPanel::InputButton(InputGroup group, int number) const {
+    const auto& controls = Inputs(group);
+    return number >= 1 && number <= static_cast<int>(controls.size()) ? controls[number - 1].button : nullptr;
+}
+
+QCheckBox* SimulationPanel::InputCheckBox(InputGroup group, int number) const {
+    const auto& controls = Inputs(group);
+    return number >= 1 && number <= static_cast<int>(controls.size()) ? controls[number - 1].check : nullptr;
+}
+
+SimLamp* SimulationPanel::InputLamp(InputGroup group, int number, bool filtered) const {
+    const auto& controls = Inputs(group);
+    if (number < 1 || number > static_cast<int>(controls.size())) return nullptr;
+    return filtered ? controls[number - 1].filtered : controls[number - 1].raw;
+}
+
+SimButton* SimulationPanel::PasswordButton(int number) const {
+    const auto& controls = elements_[Index(PanelGroup::Passwords)];
+    return number >= 1 && number <= static_cast<int>(controls.size()) ? controls[number - 1].button : nullptr;
+}
+
+SimLamp* SimulationPanel::Lamp(PanelGroup group, int number) const {
+    const auto& controls = elements_[Index(group)];
+    return number >= 1 && number <= static_cast<int>(controls.size()) ? controls[number - 1].lamp : nullptr;
+}
+
+SimLamp* SimulationPanel::MachineLamp(int machine, bool input, int number) const {
+    if (machine < 0 || machine >= kSmMachineCount || number < 1) return nullptr;
+    if (input) return number <= kSmInputRowCount ? machines_[machine].inputs[number - 1] : nullptr;
+    return number <= kSmOutputCount ? machines_[machine].outputs[number - 1] : nullptr;
+}
+
+SimCaption* SimulationPanel::TimerCaption(int number, int row) const {
+    const auto& controls = elements_[Index(PanelGroup::Timers)];
+    if (number < 1 || number > static_cast<int>(controls.size()) || row < 0 || row > 3) return nullptr;
+    return controls[number - 1].captions[row];
+}
+
+SimCaption* SimulationPanel::CounterCaption(int number, int row) const {
+    const auto& controls = elements_[Index(PanelGroup::Counters)];
+    if (number < 1 || number > static_cast<int>(controls.size()) || row < 0 || row > 3) return nullptr;
+    return controls[number - 1].captions[row];
+}
+
+SimCaption* SimulationPanel::FastCounterCaption(int number, int row) const {
+    if (number < 1 || number > kFastCounterCount || row < 0 || row > 1) return nullptr;
+    return fastCounters_[number - 1][row];
+}
+
+SimCaption* SimulationPanel::MachineCaption(int machine, int row) const {
+    if (machine < 0 || machine >= kSmMachineCount) return nullptr;
+    if (row == 1) return machines_[machine].timerSet;
+    if (row == 2) return machines_[machine].timer;
+    return nullptr;
+}
+
+}  // namespace kt7

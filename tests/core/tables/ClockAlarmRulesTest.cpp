@@ -1,0 +1,119 @@
+// The weekly and yearly alarm rules.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "tables/ClockAlarmRules.h"
+
+namespace kt7 {
+namespace {
+
+using Channels = WeeklyAlarmChannel[kAlarmChannelCount];
+
+constexpr int kMonday = 1, kFriday = 5, kSaturday = 6, kSunday = 7;
+
+int Minute(int hour, int minute) { return hour * 60 + minute; }
+
+class WeeklyAlarmTest : public ::testing::Test {
+protected:
+    Channels channels;
+    void SetUp() override { std::memset(channels, 0, sizeof(channels)); }
+    void Channel(int k, int on, int onTime, int off, int offTime, std::initializer_list<int> days) {
+        WeeklyAlarmChannel& channel = channels[k - 1];
+        channel.on = on;
+        channel.onTime = onTime;
+        channel.off = off;
+        channel.offTime = offTime;
+        for (int day : days) channel.weekdays[day - 1] = 1;
+    }
+};
+
+TEST_F(WeeklyAlarmTest, WorkingHoursMondayToFriday) {
+    Channel(1, 1, Minute(7, 0), 1, Minute(17, 0), {1, 2, 3, 4, 5});
+    struct Case {
+        int day, minute;
+        bool on;
+    };
+    const Case cases[] = {{kMonday, Minute(6, 59), false}, {kMonday, Minute(7, 0), true},
+                          {kMonday, Minute(16, 59), true}, {kMonday, Minute(17, 0), false},
+                          {kFriday, Minute(12, 0), true},  {kSaturday, Minute(12, 0), false},
+                          {kSunday, Minute(23, 59), false}, {kSunday, 0, false}};
+    for (const Case& c : cases) EXPECT_EQ(WeeklyAlarmState(channels, c.day, c.minute), c.on) << c.day << " " << c.minute;
+}
+
+TEST_F(WeeklyAlarmTest, OnlyOnKeepsTheAlarmOnAllWeek) {
+    Channel(1, 1, Minute(8, 0), 0, 0, {kMonday});
+    for (int day = 1; day <= 7; ++day) EXPECT_TRUE(WeeklyAlarmState(channels, day, 0));
+}
+
+TEST_F(WeeklyAlarmTest, OnAndOffAtTheSameMinuteGiveOff) {
+    Channel(1, 1, Minute(9, 0), 1, Minute(9, 0), {kMonday});
+    EXPECT_FALSE(WeeklyAlarmState(channels, kMonday, Minute(9, 0)));
+    EXPECT_FALSE(WeeklyAlarmState(channels, kMonday, Minute(9, 1)));
+    EXPECT_FALSE(WeeklyAlarmState(channels, kMonday, Minute(8, 59)));
+}
+
+TEST_F(WeeklyAlarmTest, ChannelsCombineAndDaysWithoutFlagsDoNothing) {
+    Channel(1, 1, Minute(22, 0), 0, 0, {kSaturday});
+    Channel(2, 0, 0, 1, Minute(6, 0), {kSunday});
+    Channel(3, 1, Minute(1, 0), 1, Minute(2, 0), {});  // no weekday: no events
+    EXPECT_FALSE(WeeklyAlarmState(channels, kSaturday, Minute(21, 59)));
+    EXPECT_TRUE(WeeklyAlarmState(channels, kSaturday, Minute(22, 0)));
+    EXPECT_TRUE(WeeklyAlarmState(channels, kSunday, Minute(5, 59)));
+    EXPECT_FALSE(WeeklyAlarmState(channels, kSunday, Minute(6, 0)));
+    EXPECT_FALSE(WeeklyAlarmState(channels, kMonday, Minute(1, 30)));
+}
+
+TEST_F(WeeklyAlarmTest, OutOfRangeValuesNeverCrash) {
+    Channel(1, 1, 2000000000, 1, -2000000000, {1, 2, 3, 4, 5, 6, 7});
+    channels[1].weekdays[3] = 5;
+    for (int day = 1; day <= 7; ++day) WeeklyAlarmState(channels, day, Minute(12, 0));
+    SUCCEED();
+}
+
+YearlyAlarmRecord Yearly(int onDay, int onMonth, int onYear, int offDay, int offMonth, int offYear) {
+    YearlyAlarmRecord record{};
+    record.onDay = onDay;
+    record.onMonth = onMonth;
+    record.onYear = onYear;
+    record.offDay = offDay;
+    record.offMonth = offMonth;
+    record.offYear = offYear;
+    return record;
+}
+
+TEST(YearlyAlarmTest, Rules) {
+    const YearlyAlarmRecord summer = Yearly(1, 6, 0, 31, 8, 0);
+    const YearlyAlarmRecord offOnly = Yearly(0, 0, 0, 1, 1, 0);
+    const YearlyAlarmRecord span = Yearly(15, 3, 2, 10, 2, 4);  // 15.03.2010 … 10.02.2012
+    const YearlyAlarmRecord everyFirst = Yearly(1, 0, 0, 1, 0, 0);
+    struct Case {
+        const YearlyAlarmRecord* record;
+        int year, month, day;
+        bool on;
+    };
+    const Case cases[] = {
+        {&summer, 2015, 5, 31, false}, {&summer, 2015, 6, 1, true},   {&summer, 2030, 8, 31, true},
+        {&summer, 2030, 9, 1, false},  {&offOnly, 2020, 1, 1, false}, {&offOnly, 2020, 7, 1, false},
+        {&span, 2010, 3, 14, false},   {&span, 2010, 3, 15, true},    {&span, 2011, 1, 1, true},
+        {&span, 2012, 2, 10, true},    {&span, 2012, 2, 11, false},   {&everyFirst, 2020, 4, 1, true},
+        {&everyFirst, 2020, 4, 2, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(YearlyAlarmState(*c.record, c.year - kYearlyAlarmBaseYear, c.month, c.day), c.on)
+            << c.year << "-" << c.month << "-" << c.day;
+}
+
+TEST(YearlyAlarmTest, ProjectLookupRangeChecksTheAlarmNumber) {
+    ProjectBlocks* blocks = new ProjectBlocks{};
+    blocks->yearlyAlarms[7][0] = Yearly(1, 0, 0, 0, 0, 0);
+    EXPECT_TRUE(YearlyAlarmState(*blocks, 8, 1, 1, 1));
+    EXPECT_FALSE(YearlyAlarmState(*blocks, 9, 1, 1, 1));
+    EXPECT_FALSE(YearlyAlarmState(*blocks, 0, 1, 1, 1));
+    EXPECT_FALSE(WeeklyAlarmState(*blocks, 9, 1, 0));
+    delete blocks;
+}
+
+}  // namespace
+}  // namespace kt7

@@ -5,7 +5,7 @@
 
 #include <deque>
 
-#include "../tools/devsim/DeviceModel.h"
+#include "devsim/DeviceModel.h"
 #include "device/DeviceConversation.h"
 #include "model/Operands.h"
 

@@ -15,7 +15,9 @@ namespace {
 
 using namespace kt7;
 
-kt7::WallClockTime FixedClock() { return {2024, 1, 1, 12, 0, 0}; }
+kt7::WallClockTime FixedClock() {
+    return {2024, 1, 1, 12, 0, 0};
+}
 
 struct BusyRun {
     Project project;

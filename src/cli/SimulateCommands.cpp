@@ -24,10 +24,14 @@ namespace kt7::cli {
 namespace {
 
 class ScriptRunner {
-public:
+  public:
     ScriptRunner(Project& project, Language language, bool trace)
-        : project_(project), blocks_(project.Blocks()), language_(language), trace_(trace),
-          image_(std::make_unique<SimulationImage>()), traced_(TraceProbes().size(), 0) {}
+        : project_(project),
+          blocks_(project.Blocks()),
+          language_(language),
+          trace_(trace),
+          image_(std::make_unique<SimulationImage>()),
+          traced_(TraceProbes().size(), 0) {}
 
     // Returns the exit code.
     int Run(const std::vector<ScriptCommand>& commands) {
@@ -41,7 +45,7 @@ public:
         return kExitOk;
     }
 
-private:
+  private:
     // What the Simulation button does: the checks, then the start.
     bool Start() {
         const SyntaxCheckResult syntax = CheckSyntax(project_, language_);
@@ -78,8 +82,8 @@ private:
                 // A right press counts an edge and leaves the input alone; its release is not
                 // replayed, so an input switched on by the script stays on.
                 for (int64_t i = 0; i < command.count; ++i)
-                    InputButtonDown(image, blocks_, InputGroup::DiscreteInput, command.probe.number, MouseButton::Right,
-                                    false);
+                    InputButtonDown(image, blocks_, InputGroup::DiscreteInput, command.probe.number,
+                                    MouseButton::Right, false);
                 break;
             case Kind::Password:
                 PasswordButtonDown(image, blocks_, static_cast<int>(command.count));
@@ -88,7 +92,8 @@ private:
                 SetAnalogTrackBar(image, blocks_, static_cast<AnalogBar>(command.analogBar), command.value);
                 break;
             case Kind::Clock:
-                SetClockTrackBars(image, blocks_, command.day, command.month, command.year, command.minuteOfDay);
+                SetClockTrackBars(image, blocks_, command.day, command.month, command.year,
+                                  command.minuteOfDay);
                 break;
             case Kind::Tick:
                 for (int64_t i = 0; i < command.count; ++i) {
@@ -188,8 +193,8 @@ int RunSimulate(const Arguments& arguments) {
     return result;
 }
 
-const CommandRegistration kSimulate({"simulate", "kt7 simulate FILE.ldr [--script S|-] [--trace]", 1, {"script"},
-                                     {"trace"}, RunSimulate});
+const CommandRegistration kSimulate(
+    {"simulate", "kt7 simulate FILE.ldr [--script S|-] [--trace]", 1, {"script"}, {"trace"}, RunSimulate});
 
 }  // namespace
 

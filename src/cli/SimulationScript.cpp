@@ -22,7 +22,8 @@ constexpr int64_t kMaxTicks = int64_t{1} << 40;  // far beyond any useful run, s
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -65,7 +66,8 @@ bool Tokenize(const std::string& line, std::vector<std::string>& words, std::str
             i = close + 1;
         } else {
             size_t end = i;
-            while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r' && line[end] != '#')
+            while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r' &&
+                   line[end] != '#')
                 ++end;
             words.push_back(line.substr(i, end - i));
             i = end;
@@ -93,9 +95,11 @@ bool ParseProbe(const std::string& word, Probe& probe, std::string& error) {
     const size_t dot = word.find('.');
     if (dot != std::string::npos) {
         const std::string_view base(word.data(), dot), property(word.data() + dot + 1, word.size() - dot - 1);
-        if (EqualsIgnoringCase(property, "state") && (EqualsIgnoringCase(base, "SmA") || EqualsIgnoringCase(base, "SmB"))) {
+        if (EqualsIgnoringCase(property, "state") &&
+            (EqualsIgnoringCase(base, "SmA") || EqualsIgnoringCase(base, "SmB"))) {
             probe.kind = Probe::Kind::MachineState;
-            probe.number = std::tolower(static_cast<unsigned char>(base[2])) == 'a' ? kSmMachineA : kSmMachineB;
+            probe.number =
+                std::tolower(static_cast<unsigned char>(base[2])) == 'a' ? kSmMachineA : kSmMachineB;
             return true;
         }
         std::string_view prefix;
@@ -167,7 +171,8 @@ bool ParseSeconds(std::string_view text, int64_t& ticks) {
     // Decimal seconds with at most one digit after the point: ticks are tenths of a second.
     const size_t point = text.find('.');
     const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
     if (whole.empty() && fraction.empty()) return false;
     int64_t seconds = 0;
     if (!whole.empty()) {
@@ -180,22 +185,26 @@ bool ParseSeconds(std::string_view text, int64_t& ticks) {
         if (fraction.empty()) return false;
         for (size_t i = 0; i < fraction.size(); ++i) {
             if (!std::isdigit(static_cast<unsigned char>(fraction[i]))) return false;
-            if (i == 0) tenths = fraction[i] - '0';
-            else if (fraction[i] != '0') return false;  // finer than one tick
+            if (i == 0)
+                tenths = fraction[i] - '0';
+            else if (fraction[i] != '0')
+                return false;  // finer than one tick
         }
     }
     ticks = seconds * 10 + tenths;
     return true;
 }
 
-bool ParseClock(const std::string& date, const std::string& time, ScriptCommand& command, std::string& error) {
+bool ParseClock(const std::string& date, const std::string& time, ScriptCommand& command,
+                std::string& error) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0;
     const bool dateOk = date.size() == 10 && date[4] == '-' && date[7] == '-' &&
                         ParseDigits(date.substr(0, 4), year) && ParseDigits(date.substr(5, 2), month) &&
                         ParseDigits(date.substr(8, 2), day);
     const size_t colon = time.find(':');
     const bool timeOk = colon != std::string::npos && colon >= 1 && colon <= 2 && time.size() - colon == 3 &&
-                        ParseDigits(time.substr(0, colon), hour) && ParseDigits(time.substr(colon + 1), minute);
+                        ParseDigits(time.substr(0, colon), hour) &&
+                        ParseDigits(time.substr(colon + 1), minute);
     if (!dateOk || !timeOk) {
         error = "clock wants YYYY-MM-DD HH:MM";
         return false;
@@ -235,7 +244,9 @@ bool ParseLcdText(const std::string& written, std::string& expected, std::string
     return true;
 }
 
-bool IsQuoted(const std::string& word) { return !word.empty() && word[0] == '"'; }
+bool IsQuoted(const std::string& word) {
+    return !word.empty() && word[0] == '"';
+}
 
 bool ParseLine(const std::vector<std::string>& words, ScriptCommand& command, std::string& error) {
     using Kind = ScriptCommand::Kind;
@@ -274,7 +285,8 @@ bool ParseLine(const std::vector<std::string>& words, ScriptCommand& command, st
             error = "rclick: only the DIn1 and DIn2 buttons count fast-counter edges";
             return false;
         }
-        if (arguments == 2 && (!ParseInteger(words[2], command.count) || command.count < 1 || command.count > kMaxTicks)) {
+        if (arguments == 2 &&
+            (!ParseInteger(words[2], command.count) || command.count < 1 || command.count > kMaxTicks)) {
             error = "rclick: the number of presses must be a positive integer";
             return false;
         }
@@ -323,7 +335,8 @@ bool ParseLine(const std::vector<std::string>& words, ScriptCommand& command, st
     if (verb == "tick") {
         command.kind = Kind::Tick;
         if (!wants(0, 1)) return false;
-        if (arguments == 1 && (!ParseInteger(words[1], command.count) || command.count < 0 || command.count > kMaxTicks)) {
+        if (arguments == 1 &&
+            (!ParseInteger(words[1], command.count) || command.count < 0 || command.count > kMaxTicks)) {
             error = "tick: the number of ticks must be a whole number 0 or above";
             return false;
         }
@@ -360,7 +373,8 @@ bool ParseLine(const std::vector<std::string>& words, ScriptCommand& command, st
                              command.probe.kind == Probe::Kind::MachineState;
         if (!ParseInteger(wanted, command.expectedNumber) ||
             (!isCount && command.expectedNumber != 0 && command.expectedNumber != 1)) {
-            error = "expect " + words[1] + ": wanted value must be " + (isCount ? "a whole number" : "0 or 1");
+            error =
+                "expect " + words[1] + ": wanted value must be " + (isCount ? "a whole number" : "0 or 1");
             return false;
         }
         return true;
@@ -384,7 +398,8 @@ bool ParseLine(const std::vector<std::string>& words, ScriptCommand& command, st
 
 }  // namespace
 
-bool ParseSimulationScript(const std::string& script, std::vector<ScriptCommand>& commands, ScriptError& error) {
+bool ParseSimulationScript(const std::string& script, std::vector<ScriptCommand>& commands,
+                           ScriptError& error) {
     std::istringstream in(script);
     std::string text;
     int line = 0;
@@ -411,14 +426,22 @@ bool ParseSimulationScript(const std::string& script, std::vector<ScriptCommand>
 
 int64_t ProbeNumber(const SimulationImage& image, const Probe& probe) {
     switch (probe.kind) {
-        case Probe::Kind::Contact: return ContactValue(image, probe.elementKind, probe.number);
-        case Probe::Kind::ScreenShown: return image.screens[probe.number].shown;
-        case Probe::Kind::MachineInput: return image.machines[probe.elementKind].inputs[probe.number - 1].value;
-        case Probe::Kind::TimerTick: return image.timerTicks[probe.number - 1].value;
-        case Probe::Kind::TimerCount: return image.timers[probe.number - 1].count;
-        case Probe::Kind::CounterCount: return image.counters[probe.number - 1].count;
-        case Probe::Kind::MachineState: return image.machines[probe.number].state;
-        case Probe::Kind::Lcd: return 0;
+        case Probe::Kind::Contact:
+            return ContactValue(image, probe.elementKind, probe.number);
+        case Probe::Kind::ScreenShown:
+            return image.screens[probe.number].shown;
+        case Probe::Kind::MachineInput:
+            return image.machines[probe.elementKind].inputs[probe.number - 1].value;
+        case Probe::Kind::TimerTick:
+            return image.timerTicks[probe.number - 1].value;
+        case Probe::Kind::TimerCount:
+            return image.timers[probe.number - 1].count;
+        case Probe::Kind::CounterCount:
+            return image.counters[probe.number - 1].count;
+        case Probe::Kind::MachineState:
+            return image.machines[probe.number].state;
+        case Probe::Kind::Lcd:
+            return 0;
     }
     return 0;
 }
@@ -430,8 +453,9 @@ std::string ProbeText(const SimulationImage& image, const Probe& probe) {
 
 const std::vector<Probe>& TraceProbes() {
     static const std::vector<Probe> probes = [] {
-        static constexpr int32_t kOrder[] = {kDIn,   kDInFlt, kKey, kKeyFlt, kNetIn, kDQ,   kAux,   kTmr,  kCnt,
-                                             kCntCmp, kFstCnt, kAnCmp, kSmA,  kSmB,   kPswd, kCfgFlg, kRTCWA, kRTCYA};
+        static constexpr int32_t kOrder[] = {kDIn, kDInFlt, kKey,  kKeyFlt, kNetIn,  kDQ,
+                                             kAux, kTmr,    kCnt,  kCntCmp, kFstCnt, kAnCmp,
+                                             kSmA, kSmB,    kPswd, kCfgFlg, kRTCWA,  kRTCYA};
         std::vector<Probe> list;
         for (int32_t kind : kOrder) {
             const KindInfo* info = ContactKindInfo(kind);

@@ -34,15 +34,15 @@ struct ScriptCommand {
     enum class Kind { Start, On, Off, RightClick, Password, Analog, Clock, Tick, Expect, Print };
     Kind kind = Kind::Start;
     int line = 0;
-    std::string text;      // the command as written, for messages
-    Probe probe;           // On/Off/RightClick (input), Expect
+    std::string text;           // the command as written, for messages
+    Probe probe;                // On/Off/RightClick (input), Expect
     std::vector<Probe> probes;  // Print
-    int64_t count = 1;     // RightClick presses, Tick / wait ticks, Password number
-    int analogBar = 0;     // AnalogBar value
-    int value = 0;         // analog position
+    int64_t count = 1;          // RightClick presses, Tick / wait ticks, Password number
+    int analogBar = 0;          // AnalogBar value
+    int value = 0;              // analog position
     int day = 0, month = 0, year = 0, minuteOfDay = 0;
     int64_t expectedNumber = 0;
-    std::string expectedText;  // Expect lcd: code page 1254, both lines padded to 16, joined by "|"
+    std::string expectedText;     // Expect lcd: code page 1254, both lines padded to 16, joined by "|"
     std::string expectedWritten;  // Expect: the wanted value as written
 };
 
@@ -52,7 +52,8 @@ struct ScriptError {
 };
 
 // Parses the whole script; on the first unreadable line returns false and fills `error`.
-bool ParseSimulationScript(const std::string& script, std::vector<ScriptCommand>& commands, ScriptError& error);
+bool ParseSimulationScript(const std::string& script, std::vector<ScriptCommand>& commands,
+                           ScriptError& error);
 
 // Reads a probe (for `print`, `expect` and the trace); values as `expect` compares them.
 int64_t ProbeNumber(const SimulationImage& image, const Probe& probe);

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 using test::CommandResult;
 
 class SimulateCommand : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("kt7-simulate-" + std::to_string(getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -218,7 +218,8 @@ TEST_F(SimulateCommand, StartAgainRestartsTimeAndState) {
     Blocks().configurationFlags[0].value = 1;
     Line(1, {{kDIn, 1, kNormallyOpen}}, {kDQ, 1, 2});  // SET latch
     const CommandResult result = Simulate(
-        "on DIn1\noff DIn1\ntick 3\nexpect DQ1 1\nexpect CfgFlg1 1\nstart\nexpect DQ1 0\nexpect PowerONRst 1\n",
+        "on DIn1\noff DIn1\ntick 3\nexpect DQ1 1\nexpect CfgFlg1 1\nstart\nexpect DQ1 0\nexpect PowerONRst "
+        "1\n",
         {"--trace"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.out.find("\nT=3\nT=0 DQ1=0\n"), std::string::npos) << result.out;
@@ -277,7 +278,8 @@ TEST_F(SimulateCommand, ProjectThatFailsTheSyntaxCheckDoesNotStart) {
     project_.Diagram().Contact(1, 4) = {kDIn, 1, kNormallyOpen};  // no link after it
     const std::string path = Save();
     const CommandResult check = test::RunCommand(KT7_BIN, {"check", path});
-    const CommandResult result = test::RunCommand(KT7_BIN, {"simulate", path, "--script", "-"}, "print DIn1\n");
+    const CommandResult result =
+        test::RunCommand(KT7_BIN, {"simulate", path, "--script", "-"}, "print DIn1\n");
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
     ASSERT_NE(check.out.find('\n'), std::string::npos);
@@ -287,7 +289,9 @@ TEST_F(SimulateCommand, ProjectThatFailsTheSyntaxCheckDoesNotStart) {
 
 TEST_F(SimulateCommand, BadFilesAndArguments) {
     EXPECT_EQ(test::RunCommand(KT7_BIN, {"simulate", (dir_ / "missing.ldr").string()}).exitCode, 2);
-    EXPECT_EQ(test::RunCommand(KT7_BIN, {"simulate", Save(), "--script", (dir_ / "none.txt").string()}).exitCode, 2);
+    EXPECT_EQ(
+        test::RunCommand(KT7_BIN, {"simulate", Save(), "--script", (dir_ / "none.txt").string()}).exitCode,
+        2);
     EXPECT_EQ(test::RunCommand(KT7_BIN, {"simulate", Save(), "--bogus"}).exitCode, 2);
     std::ofstream(dir_ / "junk.ldr") << "not a project";
     EXPECT_EQ(test::RunCommand(KT7_BIN, {"simulate", (dir_ / "junk.ldr").string()}).exitCode, 2);

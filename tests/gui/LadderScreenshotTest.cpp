@@ -82,7 +82,8 @@ void LadderScreenshotTest::WritesScreenshots() {
     };
     for (const Shot& shot : {Shot{{1, 9}, form.ContactPicker(), kDIn, "picker-contact"},
                              Shot{{11, 9}, form.CoilPicker(), kDQ, "picker-coil"}}) {
-        QTest::mouseClick(form.Grid()->viewport(), Qt::RightButton, {}, form.Grid()->CellRect(shot.cell).center());
+        QTest::mouseClick(form.Grid()->viewport(), Qt::RightButton, {},
+                          form.Grid()->CellRect(shot.cell).center());
         QMenu* menu = shot.picker->Menu();
         QVERIFY(menu->isVisible());
         QVERIFY(menu->grab().save(QDir(folder).filePath(QString(shot.name) + ".png")));
@@ -97,6 +98,21 @@ void LadderScreenshotTest::WritesScreenshots() {
     QVERIFY(form.LinkPickerMenu()->Menu()->grab().save(QDir(folder).filePath("picker-link.png")));
     form.LinkPickerMenu()->Menu()->hide();
     form.CurrentProject().TakeReferenceImage();
+
+    // The same diagram as the simulator itself paints it right after the start.
+    TMainForm live;
+    live.resize(1400, 720);
+    live.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&live));
+    test::BuildSampleDiagram(live.CurrentProject());
+    live.CurrentProject().Blocks().language = 0;
+    live.UpdateLanguage();
+    live.SimulationButtonClick();
+    QVERIFY(live.SimulationMode());
+    QCoreApplication::processEvents();
+    QVERIFY(live.grab().save(QDir(folder).filePath("main-en-ladder-simulation-live.png")));
+    live.EditorButtonClick();
+    live.CurrentProject().TakeReferenceImage();
     qInfo() << "screenshots written to" << folder;
 }
 

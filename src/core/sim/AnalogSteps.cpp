@@ -7,19 +7,25 @@ namespace kt7::sim {
 
 namespace {
 
-int64_t AnalogParameter(const SimulationImage& image, const ProjectBlocks& project, int32_t type, int32_t number) {
+int64_t AnalogParameter(const SimulationImage& image, const ProjectBlocks& project, int32_t type,
+                        int32_t number) {
     switch (type) {
         case kAnalogParameterPtc:
             return number >= 1 && number <= 2 ? image.ptc[number - 1] : 0;
         case kAnalogParameterAnIn:
             return number >= 1 && number <= kAnalogInputCount ? image.anIn[number - 1] : 0;
         case kAnalogParameterPreset:
-            return number >= 1 && number <= kAnalogComparatorCount ? project.analogComparators[number - 1].preset : 0;
-        default: return 0;
+            return number >= 1 && number <= kAnalogComparatorCount
+                       ? project.analogComparators[number - 1].preset
+                       : 0;
+        default:
+            return 0;
     }
 }
 
-int32_t Delay(int32_t tenths) { return tenths > 0 ? tenths : 0; }
+int32_t Delay(int32_t tenths) {
+    return tenths > 0 ? tenths : 0;
+}
 
 }  // namespace
 
@@ -31,15 +37,28 @@ void AnalogComparatorPassStep(SimulationImage& image, const ProjectBlocks& proje
         const int64_t a = AnalogParameter(image, project, record.parameterAType, record.parameterANumber);
         const int64_t b = AnalogParameter(image, project, record.parameterBType, record.parameterBNumber);
         const int32_t n = record.hysteresisNumber;
-        const int64_t h = n >= 1 && n <= kAnalogComparatorCount ? project.analogComparators[n - 1].hysteresis : 0;
+        const int64_t h =
+            n >= 1 && n <= kAnalogComparatorCount ? project.analogComparators[n - 1].hysteresis : 0;
         uint8_t raw = 0;
         switch (record.function) {
-            case kAnalogGreater: raw = a > b; break;
-            case kAnalogGreaterEqual: raw = a >= b; break;
-            case kAnalogEqual: raw = a == b; break;
-            case kAnalogNotEqual: raw = a != b; break;
-            case kAnalogLess: raw = a < b; break;
-            case kAnalogLessEqual: raw = a <= b; break;
+            case kAnalogGreater:
+                raw = a > b;
+                break;
+            case kAnalogGreaterEqual:
+                raw = a >= b;
+                break;
+            case kAnalogEqual:
+                raw = a == b;
+                break;
+            case kAnalogNotEqual:
+                raw = a != b;
+                break;
+            case kAnalogLess:
+                raw = a < b;
+                break;
+            case kAnalogLessEqual:
+                raw = a <= b;
+                break;
             case kAnalogHysteresisPlus:
                 raw = state.previousRaw;
                 if (a >= b + h) raw = 1;
@@ -50,7 +69,8 @@ void AnalogComparatorPassStep(SimulationImage& image, const ProjectBlocks& proje
                 if (a <= b - h) raw = 1;
                 if (a >= b) raw = 0;
                 break;
-            default: break;
+            default:
+                break;
         }
         state.raw = raw;
         if (raw != state.previousRaw) changed = true;
@@ -61,7 +81,8 @@ void AnalogComparatorPassStep(SimulationImage& image, const ProjectBlocks& proje
         if (state.rawFalling) state.countdown = Delay(record.ftOff);
         if (state.countdown == 0) state.output = state.raw;
         if (state.output != state.raw) changed = true;  // waiting for the delay
-        changed |= UpdateBit(state.output, state.output, state.previousOutput, state.outputRising, state.outputFalling);
+        changed |= UpdateBit(state.output, state.output, state.previousOutput, state.outputRising,
+                             state.outputFalling);
     }
     if (changed) image.changeFlag = 1;
 }

@@ -15,7 +15,9 @@ static_assert(offsetof(SimulationImage, program) <= 0xFFFF);
 
 namespace {
 
-bool InRange(int32_t number, int count) { return number >= 1 && number <= count; }
+bool InRange(int32_t number, int count) {
+    return number >= 1 && number <= count;
+}
 
 ContactSource Bits(const SimulationImage& image, const uint8_t& value, const uint8_t& rising,
                    const uint8_t& falling) {
@@ -42,7 +44,8 @@ ContactSource ResolveContactSource(const SimulationImage& image, int32_t kind, i
             const bool key = kind == kKey || kind == kKeyFlt;
             if (!InRange(number, key ? kKeyCount : kDiscreteInputCount)) return none;
             const FilteredInputState& input = key ? image.keys[i] : image.discreteInputs[i];
-            if (kind == kDIn || kind == kKey) return Bits(image, input.raw, input.rawRising, input.rawFalling);
+            if (kind == kDIn || kind == kKey)
+                return Bits(image, input.raw, input.rawRising, input.rawFalling);
             return Bits(image, input.filtered, input.filteredRising, input.filteredFalling);
         }
         case kDQ:
@@ -54,7 +57,8 @@ ContactSource ResolveContactSource(const SimulationImage& image, int32_t kind, i
                         image.auxiliaries[i].falling);
         case kTmr:
             if (!InRange(number, kTimerCount)) return none;
-            return Bits(image, image.timers[i].output, image.timers[i].outputRising, image.timers[i].outputFalling);
+            return Bits(image, image.timers[i].output, image.timers[i].outputRising,
+                        image.timers[i].outputFalling);
         case kCnt:
             if (!InRange(number, kCounterCount)) return none;
             return Bits(image, image.counters[i].output, image.counters[i].outputRising,
@@ -115,7 +119,9 @@ CompiledContact CompileContact(const SimulationImage& image, const ContactCell& 
             break;
         default:
             switch (cell.variant) {
-                case kNormallyOpen: compiled.conduct = source.value; break;
+                case kNormallyOpen:
+                    compiled.conduct = source.value;
+                    break;
                 case kNormallyClosed:
                     compiled.conduct = source.value;
                     compiled.invert = 1;
@@ -128,7 +134,8 @@ CompiledContact CompileContact(const SimulationImage& image, const ContactCell& 
                     compiled.conduct = source.falling;
                     compiled.form = kFormEdge;
                     break;
-                default: break;
+                default:
+                    break;
             }
     }
     return compiled;
@@ -146,29 +153,41 @@ CompiledCoil CompileCoil(const SimulationImage& image, int line, const CoilCell&
         compiled.target = OffsetOf(image, type == 3 || type == 5 ? &element.resetInput : &element.setInput);
     };
     switch (coil.kind) {
-        case kDQ: bitCoil(writable.outputs[i]); break;
-        case kAux: bitCoil(writable.auxiliaries[i]); break;
-        case kScr: bitCoil(writable.screens[i + 1].coil); break;
+        case kDQ:
+            bitCoil(writable.outputs[i]);
+            break;
+        case kAux:
+            bitCoil(writable.auxiliaries[i]);
+            break;
+        case kScr:
+            bitCoil(writable.screens[i + 1].coil);
+            break;
         case kTmr: {
             TimerState& timer = writable.timers[i];
-            compiled.target = OffsetOf(image, type == 0 ? &timer.start : type == 1 ? &timer.reset : &timer.gate);
+            compiled.target = OffsetOf(image, type == 0   ? &timer.start
+                                              : type == 1 ? &timer.reset
+                                                          : &timer.gate);
             compiled.keep = 0xFF;
             break;
         }
         case kCnt: {
             CounterState& counter = writable.counters[i];
-            compiled.target =
-                OffsetOf(image, type == 0 ? &counter.countIn : type == 1 ? &counter.resetIn : &counter.directionIn);
+            compiled.target = OffsetOf(image, type == 0   ? &counter.countIn
+                                              : type == 1 ? &counter.resetIn
+                                                          : &counter.directionIn);
             compiled.keep = 0xFF;
             break;
         }
         case kSmA:
         case kSmB:
-            compiled.target =
-                OffsetOf(image, &writable.machines[coil.kind == kSmA ? kSmMachineA : kSmMachineB].inputs[i].value);
+            compiled.target = OffsetOf(
+                image, &writable.machines[coil.kind == kSmA ? kSmMachineA : kSmMachineB].inputs[i].value);
             break;
-        case kTmrTick: compiled.target = OffsetOf(image, &writable.timerTicks[i].value); break;
-        default: break;
+        case kTmrTick:
+            compiled.target = OffsetOf(image, &writable.timerTicks[i].value);
+            break;
+        default:
+            break;
     }
     return compiled;
 }

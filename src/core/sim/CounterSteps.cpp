@@ -10,7 +10,9 @@ namespace {
 
 constexpr int32_t kCountMaximum = 65535;
 
-bool IsDown(const CounterParams& params) { return params.countDirection == kCountDown; }
+bool IsDown(const CounterParams& params) {
+    return params.countDirection == kCountDown;
+}
 
 int64_t ComparatorParameter(const SimulationImage& image, const ProjectBlocks& project, int32_t kind,
                             int32_t number) {
@@ -22,9 +24,11 @@ int64_t ComparatorParameter(const SimulationImage& image, const ProjectBlocks& p
             if (number >= 1 && number <= kCounterCount) return project.counters[number - 1].preset;
             return 0;
         case kCntCmpPreset:
-            if (number >= 1 && number <= kCounterComparatorCount) return project.counterComparators[number - 1].preset;
+            if (number >= 1 && number <= kCounterComparatorCount)
+                return project.counterComparators[number - 1].preset;
             return 0;
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -79,17 +83,31 @@ void CounterComparatorPassStep(SimulationImage& image, const ProjectBlocks& proj
     for (int i = 0; i < kCounterComparatorCount; ++i) {
         const CntCmpRecord& record = project.counterComparators[i];
         const int64_t a =
-            ComparatorParameter(image, project, record.parameterAKind, record.parameterANumber) + record.offset;
+            ComparatorParameter(image, project, record.parameterAKind, record.parameterANumber) +
+            record.offset;
         const int64_t b = ComparatorParameter(image, project, record.parameterBKind, record.parameterBNumber);
         uint8_t result = 0;
         switch (record.operatorCode) {
-            case kCntCmpGreater: result = a > b; break;
-            case kCntCmpGreaterEqual: result = a >= b; break;
-            case kCntCmpEqual: result = a == b; break;
-            case kCntCmpNotEqual: result = a != b; break;
-            case kCntCmpLess: result = a < b; break;
-            case kCntCmpLessEqual: result = a <= b; break;
-            default: break;
+            case kCntCmpGreater:
+                result = a > b;
+                break;
+            case kCntCmpGreaterEqual:
+                result = a >= b;
+                break;
+            case kCntCmpEqual:
+                result = a == b;
+                break;
+            case kCntCmpNotEqual:
+                result = a != b;
+                break;
+            case kCntCmpLess:
+                result = a < b;
+                break;
+            case kCntCmpLessEqual:
+                result = a <= b;
+                break;
+            default:
+                break;
         }
         changed |= UpdateBit(image.counterComparators[i], result);
     }

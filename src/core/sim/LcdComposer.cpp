@@ -13,10 +13,13 @@ namespace {
 
 constexpr int kLcdLineLength = 16;
 
-int64_t RemainingOf(int64_t preset, int64_t count) { return count < preset ? preset - count : 0; }
+int64_t RemainingOf(int64_t preset, int64_t count) {
+    return count < preset ? preset - count : 0;
+}
 
 LcdField TwoDigits(LcdField field, int value, char separator) {
-    if (separator != 0 && field.length < static_cast<int>(sizeof(field.text))) field.text[field.length++] = separator;
+    if (separator != 0 && field.length < static_cast<int>(sizeof(field.text)))
+        field.text[field.length++] = separator;
     const int v = value < 0 ? 0 : value % 100;
     if (field.length + 2 <= static_cast<int>(sizeof(field.text))) {
         field.text[field.length++] = static_cast<char>('0' + v / 10);
@@ -46,9 +49,15 @@ void ComposeIoStates(SimulationImage& image, const ProjectBlocks& project, char*
     // A blinking asterisk: second half of each second on line 2, first half on line 1.
     text[image.display.secondDivider > 5 ? 31 : 15] = '*';
     switch (project.lcdBacklight.ioStatesBacklight) {
-        case kIoBacklightOn: image.display.backlightOn = 1; break;
-        case kIoBacklightAux48: image.display.backlightOn = image.auxiliaries[47].value; break;
-        default: image.display.backlightOn = 0; break;
+        case kIoBacklightOn:
+            image.display.backlightOn = 1;
+            break;
+        case kIoBacklightAux48:
+            image.display.backlightOn = image.auxiliaries[47].value;
+            break;
+        default:
+            image.display.backlightOn = 0;
+            break;
     }
 }
 
@@ -59,7 +68,8 @@ void ComposeScreen(SimulationImage& image, const ProjectBlocks& project, int scr
     std::memcpy(text, record.line1.chars, static_cast<size_t>(record.line1.Length()));
     std::memcpy(text + kLcdLineLength, record.line2.chars, static_cast<size_t>(record.line2.Length()));
     if (record.parameterKind != kScreenParamNone) {
-        const LcdField value = ScreenParameterText(image, project, record.parameterKind, record.parameterNumber);
+        const LcdField value =
+            ScreenParameterText(image, project, record.parameterKind, record.parameterNumber);
         const int64_t start = (int64_t{record.parameterRow} - 1) * kLcdLineLength + record.parameterColumn;
         for (int i = 0; i < value.length; ++i) {
             const int64_t cell = start + i;
@@ -68,10 +78,17 @@ void ComposeScreen(SimulationImage& image, const ProjectBlocks& project, int scr
     }
     uint8_t backlight = 0;
     switch (record.backlight) {
-        case kBacklightOn: backlight = 1; break;
-        case kBacklightFlashing: backlight = image.display.flashPhase; break;
-        case kBacklightAux48: backlight = image.auxiliaries[47].value; break;
-        default: break;
+        case kBacklightOn:
+            backlight = 1;
+            break;
+        case kBacklightFlashing:
+            backlight = image.display.flashPhase;
+            break;
+        case kBacklightAux48:
+            backlight = image.auxiliaries[47].value;
+            break;
+        default:
+            break;
     }
     image.display.backlightOn = backlight;
 }
@@ -82,7 +99,8 @@ WallClockTime SystemWallClock() {
     const std::time_t now = std::time(nullptr);
     const std::tm* local = std::localtime(&now);
     if (local == nullptr) return {2009, 1, 1, 0, 0, 0};
-    return {local->tm_year + 1900, local->tm_mon + 1, local->tm_mday, local->tm_hour, local->tm_min, local->tm_sec};
+    return {local->tm_year + 1900, local->tm_mon + 1, local->tm_mday,
+            local->tm_hour,        local->tm_min,     local->tm_sec};
 }
 
 LcdField ScreenParameterText(const SimulationImage& image, const ProjectBlocks& project, int32_t kind,
@@ -98,9 +116,9 @@ LcdField ScreenParameterText(const SimulationImage& image, const ProjectBlocks& 
             if (!elementOk) return {};
             const TimerParams& params = project.timers[i];
             const int64_t count = image.timers[i].count;
-            const int64_t value = kind == kScreenParamTimer    ? count
-                                  : kind == kScreenParamTimerA ? params.tA
-                                  : kind == kScreenParamTimerB ? params.tB
+            const int64_t value = kind == kScreenParamTimer              ? count
+                                  : kind == kScreenParamTimerA           ? params.tA
+                                  : kind == kScreenParamTimerB           ? params.tB
                                   : kind == kScreenParamTimerAMinusTimer ? RemainingOf(params.tA, count)
                                                                          : RemainingOf(params.tB, count);
             return LcdTimerValue(params.timeUnit, value);
@@ -133,13 +151,16 @@ LcdField ScreenParameterText(const SimulationImage& image, const ProjectBlocks& 
             return LcdAnalogValue(image.anIn[i], project.analogInputs[i].lcdFormat);
         case kScreenParamAnCmpPreset:
             if (!elementOk) return {};
-            return LcdAnalogValue(project.analogComparators[i].preset, project.analogComparators[i].presetLcdFormat);
+            return LcdAnalogValue(project.analogComparators[i].preset,
+                                  project.analogComparators[i].presetLcdFormat);
         case kScreenParamTime: {
-            const WallClockTime now = image.wallClock ? image.wallClock() : WallClockTime{2009, 1, 1, 0, 0, 0};
+            const WallClockTime now =
+                image.wallClock ? image.wallClock() : WallClockTime{2009, 1, 1, 0, 0, 0};
             return TwoDigits(TwoDigits(TwoDigits({}, now.hour, 0), now.minute, ':'), now.second, ':');
         }
         case kScreenParamDate: {
-            const WallClockTime now = image.wallClock ? image.wallClock() : WallClockTime{2009, 1, 1, 0, 0, 0};
+            const WallClockTime now =
+                image.wallClock ? image.wallClock() : WallClockTime{2009, 1, 1, 0, 0, 0};
             LcdField field = TwoDigits(TwoDigits({}, now.day, 0), now.month, '/');
             field = TwoDigits(field, now.year / 100, '/');
             return TwoDigits(field, now.year % 100, 0);
@@ -172,7 +193,8 @@ void UpdateLCD(SimulationImage& image, const ProjectBlocks& project) {
 std::string LcdCaption(const SimulationImage& image, Language language) {
     const int32_t screen = image.display.displayedScreen;
     if (screen == kWelcomeScreen) return MessageString(89, language);
-    if (screen >= 1 && screen < kScreenStateCount) return MessageString(101, language) + std::to_string(screen);
+    if (screen >= 1 && screen < kScreenStateCount)
+        return MessageString(101, language) + std::to_string(screen);
     return MessageString(100, language);
 }
 

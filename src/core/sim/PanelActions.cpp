@@ -13,7 +13,8 @@ namespace {
 uint8_t* InputValue(SimulationImage& image, InputGroup group, int number) {
     switch (group) {
         case InputGroup::DiscreteInput:
-            return number >= 1 && number <= kDiscreteInputCount ? &image.discreteInputs[number - 1].raw : nullptr;
+            return number >= 1 && number <= kDiscreteInputCount ? &image.discreteInputs[number - 1].raw
+                                                                : nullptr;
         case InputGroup::Key:
             return number >= 1 && number <= kKeyCount ? &image.keys[number - 1].raw : nullptr;
         case InputGroup::NetIn:
@@ -40,7 +41,8 @@ bool InputButtonDown(SimulationImage& image, const ProjectBlocks& project, Input
                      MouseButton button, bool permanent) {
     uint8_t* value = InputValue(image, group, number);
     if (value == nullptr) return false;
-    if (group == InputGroup::DiscreteInput && number <= kFastCounterCount) CountFastCounterEdge(image, project, number);
+    if (group == InputGroup::DiscreteInput && number <= kFastCounterCount)
+        CountFastCounterEdge(image, project, number);
     if (button == MouseButton::Left) *value = permanent ? !*value : 1;
     Scan(image, project);
     return true;

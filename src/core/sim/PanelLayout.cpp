@@ -54,44 +54,78 @@ void Mark(Usage& usage, PanelGroup group, int32_t number) {
 void MarkContact(Usage& usage, const ContactCell& cell, bool fastCounter[]) {
     switch (cell.kind) {
         case kDIn:
-        case kDInFlt: Mark(usage, PanelGroup::DiscreteInputs, cell.number); break;
+        case kDInFlt:
+            Mark(usage, PanelGroup::DiscreteInputs, cell.number);
+            break;
         case kKey:
-        case kKeyFlt: Mark(usage, PanelGroup::Keys, cell.number); break;
-        case kNetIn: Mark(usage, PanelGroup::NetIns, cell.number); break;
-        case kPswd: Mark(usage, PanelGroup::Passwords, cell.number); break;
-        case kCntCmp: Mark(usage, PanelGroup::CounterComparators, cell.number); break;
-        case kAnCmp: Mark(usage, PanelGroup::AnalogComparators, cell.number); break;
-        case kDQ: Mark(usage, PanelGroup::DiscreteOutputs, cell.number); break;
-        case kAux: Mark(usage, PanelGroup::Auxiliaries, cell.number); break;
-        case kTmr: Mark(usage, PanelGroup::Timers, cell.number); break;
-        case kCnt: Mark(usage, PanelGroup::Counters, cell.number); break;
+        case kKeyFlt:
+            Mark(usage, PanelGroup::Keys, cell.number);
+            break;
+        case kNetIn:
+            Mark(usage, PanelGroup::NetIns, cell.number);
+            break;
+        case kPswd:
+            Mark(usage, PanelGroup::Passwords, cell.number);
+            break;
+        case kCntCmp:
+            Mark(usage, PanelGroup::CounterComparators, cell.number);
+            break;
+        case kAnCmp:
+            Mark(usage, PanelGroup::AnalogComparators, cell.number);
+            break;
+        case kDQ:
+            Mark(usage, PanelGroup::DiscreteOutputs, cell.number);
+            break;
+        case kAux:
+            Mark(usage, PanelGroup::Auxiliaries, cell.number);
+            break;
+        case kTmr:
+            Mark(usage, PanelGroup::Timers, cell.number);
+            break;
+        case kCnt:
+            Mark(usage, PanelGroup::Counters, cell.number);
+            break;
         case kSmA:
-            if (cell.number >= 1 && cell.number <= kSmOutputCount) Mark(usage, PanelGroup::MachineA, cell.number);
+            if (cell.number >= 1 && cell.number <= kSmOutputCount)
+                Mark(usage, PanelGroup::MachineA, cell.number);
             break;
         case kSmB:
-            if (cell.number >= 1 && cell.number <= kSmOutputCount) Mark(usage, PanelGroup::MachineB, cell.number);
+            if (cell.number >= 1 && cell.number <= kSmOutputCount)
+                Mark(usage, PanelGroup::MachineB, cell.number);
             break;
         case kFstCnt:
             if (cell.number >= 1 && cell.number <= kFastCounterCount) fastCounter[cell.number - 1] = true;
             break;
         case kRTCWA:
-        case kRTCYA: usage.clock = true; break;
-        default: break;
+        case kRTCYA:
+            usage.clock = true;
+            break;
+        default:
+            break;
     }
 }
 
 void MarkCoil(Usage& usage, const CoilCell& cell) {
     switch (cell.kind) {
-        case kDQ: Mark(usage, PanelGroup::DiscreteOutputs, cell.number); break;
-        case kAux: Mark(usage, PanelGroup::Auxiliaries, cell.number); break;
-        case kTmr: Mark(usage, PanelGroup::Timers, cell.number); break;
-        case kCnt: Mark(usage, PanelGroup::Counters, cell.number); break;
+        case kDQ:
+            Mark(usage, PanelGroup::DiscreteOutputs, cell.number);
+            break;
+        case kAux:
+            Mark(usage, PanelGroup::Auxiliaries, cell.number);
+            break;
+        case kTmr:
+            Mark(usage, PanelGroup::Timers, cell.number);
+            break;
+        case kCnt:
+            Mark(usage, PanelGroup::Counters, cell.number);
+            break;
         case kSmA:
         case kSmB:
             if (cell.number >= 1 && cell.number <= kSmInputRowCount)
                 usage.machineInputs[cell.kind == kSmA ? kSmMachineA : kSmMachineB][cell.number - 1] = true;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -109,17 +143,26 @@ int16_t PackRow(const bool* used, int count, int16_t* slots) {
 
 }  // namespace
 
-int PanelGroupElementCount(PanelGroup group) { return Metrics(group).elements; }
-int PanelPitch(PanelGroup group) { return Metrics(group).pitch; }
-int PanelMargin(PanelGroup group) { return Metrics(group).margin; }
-int PanelMinimumWidth(PanelGroup group) { return Metrics(group).minimumWidth; }
+int PanelGroupElementCount(PanelGroup group) {
+    return Metrics(group).elements;
+}
+int PanelPitch(PanelGroup group) {
+    return Metrics(group).pitch;
+}
+int PanelMargin(PanelGroup group) {
+    return Metrics(group).margin;
+}
+int PanelMinimumWidth(PanelGroup group) {
+    return Metrics(group).minimumWidth;
+}
 
 PanelLayout ComputePanelLayout(const ProjectBlocks& project) {
     Usage usage;
     bool fastCounter[kFastCounterCount] = {};
     const LadderDiagram& diagram = project.diagram;
     for (int column = 0; column < kContactColumns; ++column)
-        for (int line = 0; line < kLineCount; ++line) MarkContact(usage, diagram.contacts[column][line], fastCounter);
+        for (int line = 0; line < kLineCount; ++line)
+            MarkContact(usage, diagram.contacts[column][line], fastCounter);
     for (int line = 0; line < kLineCount; ++line) MarkCoil(usage, diagram.coils[line]);
 
     // Fast counters also count for the timers and the shown state machines that use them as unit.
@@ -128,9 +171,10 @@ PanelLayout ComputePanelLayout(const ProjectBlocks& project) {
         if (usage.used[timers][t]) MarkFastCounterUnit(project.timers[t].timeUnit, fastCounter);
     for (int m = 0; m < kSmMachineCount; ++m) {
         const int group = static_cast<int>(m == kSmMachineA ? PanelGroup::MachineA : PanelGroup::MachineB);
-        const bool shown = std::any_of(usage.used[group], usage.used[group] + kSmOutputCount, [](bool b) { return b; }) ||
-                           std::any_of(usage.machineInputs[m], usage.machineInputs[m] + kSmInputRowCount,
-                                       [](bool b) { return b; });
+        const bool shown =
+            std::any_of(usage.used[group], usage.used[group] + kSmOutputCount, [](bool b) { return b; }) ||
+            std::any_of(usage.machineInputs[m], usage.machineInputs[m] + kSmInputRowCount,
+                        [](bool b) { return b; });
         if (!shown) continue;
         for (int s = 1; s <= kSmStateCount; ++s)
             MarkFastCounterUnit(project.stateMachines.State(m, s).timeUnit, fastCounter);
@@ -147,7 +191,8 @@ PanelLayout ComputePanelLayout(const ProjectBlocks& project) {
         if (group == PanelGroup::MachineA || group == PanelGroup::MachineB) {
             const int m = group == PanelGroup::MachineA ? kSmMachineA : kSmMachineB;
             layout.machineOutputCount[m] = PackRow(usage.used[g], kSmOutputCount, out.slot);
-            layout.machineInputCount[m] = PackRow(usage.machineInputs[m], kSmInputRowCount, layout.machineInputSlot[m]);
+            layout.machineInputCount[m] =
+                PackRow(usage.machineInputs[m], kSmInputRowCount, layout.machineInputSlot[m]);
             out.shownCount = std::max(layout.machineOutputCount[m], layout.machineInputCount[m]);
         } else {
             out.shownCount = PackRow(usage.used[g], metrics.elements, out.slot);

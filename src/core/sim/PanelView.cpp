@@ -14,7 +14,9 @@ namespace {
 constexpr int kMessageEnabled = 167;
 constexpr int kMessageDisabled = 168;
 
-LampColor OnOff(uint8_t value, LampColor on) { return value ? on : LampColor::Black; }
+LampColor OnOff(uint8_t value, LampColor on) {
+    return value ? on : LampColor::Black;
+}
 
 LampColor Pair(uint8_t a, uint8_t b, LampColor both) {
     if (a != b) return LampColor::Gold;
@@ -28,18 +30,19 @@ std::string ZeroPadded(int64_t value, size_t width) {
 }
 
 const char* MonthName(int month, Language language) {
-    static constexpr const char* kEnglish[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                                 "July",    "August",   "September", "October", "November", "December"};
-    static constexpr const char* kTurkish[12] = {"Ocak",   "Şubat",  "Mart", "Nisan", "Mayıs", "Haziran",
-                                                 "Temmuz", "Ağustos", "Eylül", "Ekim", "Kasım", "Aralık"};
+    static constexpr const char* kEnglish[12] = {"January",   "February", "March",    "April",
+                                                 "May",       "June",     "July",     "August",
+                                                 "September", "October",  "November", "December"};
+    static constexpr const char* kTurkish[12] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
+                                                 "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
     if (month < 1 || month > 12) return "";
     return language == Language::English ? kEnglish[month - 1] : kTurkish[month - 1];
 }
 
 const char* WeekdayName(int weekday, Language language) {
-    static constexpr const char* kEnglish[7] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+    static constexpr const char* kEnglish[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                                 "Friday", "Saturday", "Sunday"};
-    static constexpr const char* kTurkish[7] = {"Pazartesi", "Salı", "Çarşamba", "Perşembe",
+    static constexpr const char* kTurkish[7] = {"Pazartesi", "Salı",      "Çarşamba", "Perşembe",
                                                 "Cuma",      "Cumartesi", "Pazar"};
     if (weekday < 1 || weekday > 7) return "";
     return language == Language::English ? kEnglish[weekday - 1] : kTurkish[weekday - 1];
@@ -50,14 +53,17 @@ TimerPanelItem TimerItem(const TimerState& state, const TimerParams& params, int
     item.lamp = OnOff(state.output, LampColor::Red);
     item.type = std::to_string(number) + ":" + TimerModeLetter(params.function);
     item.running = FormatTimerValue(params.timeUnit, state.count);
-    item.runningColor = !state.running ? CaptionColor::Blue : state.gate ? CaptionColor::Yellow : CaptionColor::Red;
+    item.runningColor = !state.running ? CaptionColor::Blue
+                        : state.gate   ? CaptionColor::Yellow
+                                       : CaptionColor::Red;
     item.tA = FormatTimerValue(params.timeUnit, params.tA);
     const bool dashed = !UsesTB(params.function);
     item.tB = (dashed ? "  " : "") + FormatTimerValue(params.timeUnit, params.tB, dashed);
     return item;
 }
 
-CounterPanelItem CounterItem(const CounterState& state, const CounterParams& params, int number, Language language) {
+CounterPanelItem CounterItem(const CounterState& state, const CounterParams& params, int number,
+                             Language language) {
     CounterPanelItem item;
     item.lamp = OnOff(state.output, LampColor::Red);
     item.number = std::to_string(number);
@@ -73,10 +79,12 @@ MachinePanelItem MachineItem(const StateMachineState& state, const ProjectBlocks
                              Language language) {
     MachinePanelItem item;
     const bool enabled = state.inputs[kSmRowEn].value;
-    item.caption = std::string("  ") + Pick(language, "State No", "Durum No") + ": " + std::to_string(state.state) +
-                   " / " + MessageString(enabled ? kMessageEnabled : kMessageDisabled, language);
+    item.caption = std::string("  ") + Pick(language, "State No", "Durum No") + ": " +
+                   std::to_string(state.state) + " / " +
+                   MessageString(enabled ? kMessageEnabled : kMessageDisabled, language);
     for (int q = 0; q < kSmOutputCount; ++q) item.outputs[q] = OnOff(state.outputs[q].value, LampColor::Red);
-    for (int i = 0; i < kSmInputRowCount; ++i) item.inputs[i] = OnOff(state.inputs[i].value, LampColor::Green);
+    for (int i = 0; i < kSmInputRowCount; ++i)
+        item.inputs[i] = OnOff(state.inputs[i].value, LampColor::Green);
     const int32_t number = state.state >= 1 && state.state <= kSmStateCount ? state.state : 1;
     const SmState& record = project.stateMachines.State(machine, number);
     item.timerSet = "t.Set: " + FormatTimerValue(record.timeUnit, record.timerSet);
@@ -101,11 +109,18 @@ std::string FormatTimerValue(int32_t timeUnit, int64_t value, bool dashed) {
     const size_t width = pulseUnit ? 5 : 4;
     if (text.size() < width) text.insert(0, width - text.size(), '0');
     switch (timeUnit) {
-        case kUnitHundredths: text.insert(text.size() - 2, "."); break;
-        case kUnitTenths: text.insert(text.size() - 1, "."); break;
+        case kUnitHundredths:
+            text.insert(text.size() - 2, ".");
+            break;
+        case kUnitTenths:
+            text.insert(text.size() - 1, ".");
+            break;
         case kUnitMinSec:
-        case kUnitHrMin: text.insert(text.size() - 2, ":"); break;
-        default: break;
+        case kUnitHrMin:
+            text.insert(text.size() - 2, ":");
+            break;
+        default:
+            break;
     }
     return text;
 }
@@ -121,24 +136,29 @@ PanelView BuildPanelView(const SimulationImage& image, const ProjectBlocks& proj
         view.keysFiltered[i] = Pair(image.keys[i].raw, image.keys[i].filtered, LampColor::Green);
         view.keysRaw[i] = OnOff(image.keys[i].raw, LampColor::Green);
     }
-    for (int i = 0; i < kNetInputCount; ++i) view.netInputs[i] = OnOff(image.netInputs[i].value, LampColor::Green);
+    for (int i = 0; i < kNetInputCount; ++i)
+        view.netInputs[i] = OnOff(image.netInputs[i].value, LampColor::Green);
     for (int i = 0; i < kPasswordFlagCount; ++i)
         view.passwords[i] = OnOff(image.passwordCountdowns[i] != 0, LampColor::Red);
-    for (int i = 0; i < kDiscreteOutputCount; ++i) view.outputs[i] = OnOff(image.outputs[i].value, LampColor::Red);
-    for (int i = 0; i < kAuxiliaryCount; ++i) view.auxiliaries[i] = OnOff(image.auxiliaries[i].value, LampColor::Red);
+    for (int i = 0; i < kDiscreteOutputCount; ++i)
+        view.outputs[i] = OnOff(image.outputs[i].value, LampColor::Red);
+    for (int i = 0; i < kAuxiliaryCount; ++i)
+        view.auxiliaries[i] = OnOff(image.auxiliaries[i].value, LampColor::Red);
     for (int i = 0; i < kCounterComparatorCount; ++i)
         view.counterComparators[i] = OnOff(image.counterComparators[i].value, LampColor::Red);
     for (int i = 0; i < kAnalogComparatorCount; ++i)
         view.analogComparators[i] =
             Pair(image.analogComparators[i].raw, image.analogComparators[i].output, LampColor::Red);
-    for (int i = 0; i < kTimerCount; ++i) view.timers[i] = TimerItem(image.timers[i], project.timers[i], i + 1);
+    for (int i = 0; i < kTimerCount; ++i)
+        view.timers[i] = TimerItem(image.timers[i], project.timers[i], i + 1);
     for (int i = 0; i < kCounterCount; ++i)
         view.counters[i] = CounterItem(image.counters[i], project.counters[i], i + 1, language);
     for (int i = 0; i < kFastCounterCount; ++i) {
         view.fastCounters[i].preset = ZeroPadded(project.fastCounters[i].preset, 3);
         view.fastCounters[i].remaining = ZeroPadded(image.fastCounters[i].remaining, 3);
     }
-    for (int m = 0; m < kSmMachineCount; ++m) view.machines[m] = MachineItem(image.machines[m], project, m, language);
+    for (int m = 0; m < kSmMachineCount; ++m)
+        view.machines[m] = MachineItem(image.machines[m], project, m, language);
 
     const SimulatedClock& clock = image.clock;
     view.clock.day = std::to_string(clock.day);

@@ -22,8 +22,8 @@ enum class CaptionColor : uint8_t { Black, Blue, Yellow, Red };
 
 struct TimerPanelItem {
     LampColor lamp = LampColor::Black;
-    std::string type;     // "12:A"
-    std::string running;  // remaining count as a tA value
+    std::string type;                                // "12:A"
+    std::string running;                             // remaining count as a tA value
     CaptionColor runningColor = CaptionColor::Blue;  // yellow while GATE holds it, red while it runs
     std::string tA;
     std::string tB;  // "  ---.-" style when the mode has no tB
@@ -32,9 +32,9 @@ struct TimerPanelItem {
 struct CounterPanelItem {
     LampColor lamp = LampColor::Black;
     std::string number;
-    std::string type;  // "Up" / "Down"
-    std::string preset;  // 5 digits
-    std::string count;   // 5 digits
+    std::string type;                              // "Up" / "Down"
+    std::string preset;                            // 5 digits
+    std::string count;                             // 5 digits
     CaptionColor countColor = CaptionColor::Blue;  // red once it counted since its last reset
 };
 
@@ -72,7 +72,7 @@ struct PanelView {
     FastCounterPanelItem fastCounters[kFastCounterCount];
     MachinePanelItem machines[kSmMachineCount];
     ClockPanelItem clock;
-    std::string ptcLabels[2];                    // "25°C"
+    std::string ptcLabels[2];                     // "25°C"
     std::string analogLabels[kAnalogInputCount];  // "1.0V -> 100"
     std::string lcdCaption;
     std::string lcdText[2];  // UTF-8, 16 characters each

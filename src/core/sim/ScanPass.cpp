@@ -38,12 +38,14 @@ void PowerFlow(SimulationImage& image) {
         const uint8_t* __restrict in = image.columnPower[column];
         uint8_t* __restrict out = image.columnPower[column + 1];
         const CompiledContact* __restrict cells = image.program[column];
+#pragma GCC unroll 8
         for (int line = 0; line < kLineCount; ++line) {
             const CompiledContact cell = cells[line];
             out[line] = static_cast<uint8_t>((bytes[cell.conduct] ^ cell.invert) & in[line]);
         }
         const int16_t* inverters = image.inverterLines[column];
-        for (int i = 0, n = image.inverterLineCount[column]; i < n; ++i) out[inverters[i]] = !in[inverters[i]];
+        for (int i = 0, n = image.inverterLineCount[column]; i < n; ++i)
+            out[inverters[i]] = !in[inverters[i]];
         if (powerOnReset) {
             const int16_t* edges = image.edgeLines[column];
             for (int i = 0, n = image.edgeLineCount[column]; i < n; ++i) out[edges[i]] = 0;
@@ -84,13 +86,14 @@ void RecordContactReadings(SimulationImage& image) {
 bool EvaluateBitElement(CoilElementState& element, uint8_t firstPass) {
     const uint8_t* t = element.typeDriven;
     const uint8_t set = element.setInput, reset = element.resetInput;
-    const uint8_t setRose = static_cast<uint8_t>(!firstPass & !element.previousSet & set);
-    const uint8_t resetRose = static_cast<uint8_t>(!firstPass & !element.previousReset & reset);
+    const uint8_t notFirst = firstPass ^ 1;
+    const uint8_t setRose = static_cast<uint8_t>(notFirst & (element.previousSet ^ 1) & set);
+    const uint8_t resetRose = static_cast<uint8_t>(notFirst & (element.previousReset ^ 1) & reset);
     uint8_t value = element.value;
-    value = static_cast<uint8_t>((t[0] & set) | (!t[0] & value));
+    value = static_cast<uint8_t>((t[0] & set) | ((t[0] ^ 1) & value));
     value ^= t[1] & setRose;
     value |= (t[2] & set) | (t[4] & setRose);
-    value &= !(t[3] & reset) & !(t[5] & resetRose);
+    value &= static_cast<uint8_t>(((t[3] & reset) ^ 1) & ((t[5] & resetRose) ^ 1));
     const bool changed = UpdateBit(value, element.value, element.previous, element.rising, element.falling);
     element.previousSet = element.setInput;
     element.previousReset = element.resetInput;
@@ -110,7 +113,8 @@ void CoilElementPassStep(SimulationImage& image) {
 
 }  // namespace sim
 
-uint8_t ContactState(SimulationImage& image, const ProjectBlocks&, const ContactCell& cell, int column, int line) {
+uint8_t ContactState(SimulationImage& image, const ProjectBlocks&, const ContactCell& cell, int column,
+                     int line) {
     uint8_t scratch = 0;
     const bool inGrid = column >= 1 && column <= kContactColumns && line >= 1 && line <= kLineCount;
     uint8_t& reading = inGrid ? image.contactReading[column - 1][line - 1] : scratch;

@@ -24,7 +24,9 @@ int32_t Loops(const ProjectBlocks& project, int screen) {
 }
 
 // Flashing times outside their range still flash, at least one tick per half.
-int32_t FlashTime(int32_t tenths) { return tenths > 0 ? tenths : 1; }
+int32_t FlashTime(int32_t tenths) {
+    return tenths > 0 ? tenths : 1;
+}
 
 void RestartFlashing(SimulationImage& image, const ProjectBlocks& project) {
     image.display.flashCountdown = FlashTime(project.lcdBacklight.flashingOnTime);

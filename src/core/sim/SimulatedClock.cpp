@@ -43,7 +43,8 @@ void ClockPassStep(SimulationImage& image, const ProjectBlocks& project) {
     image.changeFlag = 1;
     for (int n = 1; n <= kAlarmCount; ++n) {
         clock.weeklyAlarms[n - 1] = WeeklyAlarmState(project, n, clock.weekday, clock.minuteOfDay);
-        clock.yearlyAlarms[n - 1] = YearlyAlarmState(project, n, clock.year - kYearlyAlarmBaseYear, clock.month, clock.day);
+        clock.yearlyAlarms[n - 1] =
+            YearlyAlarmState(project, n, clock.year - kYearlyAlarmBaseYear, clock.month, clock.day);
     }
 }
 

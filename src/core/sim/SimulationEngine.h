@@ -37,8 +37,8 @@ bool Tick(SimulationImage& image, const ProjectBlocks& project);
 
 // The conduction of a contact cell at (column 1 … 5, line 1 … 256) for the current state; records
 // what it read in ContactReading. Any kind, number or variant is accepted (unknown ones read 0).
-uint8_t ContactState(SimulationImage& image, const ProjectBlocks& project, const ContactCell& cell, int column,
-                     int line);
+uint8_t ContactState(SimulationImage& image, const ProjectBlocks& project, const ContactCell& cell,
+                     int column, int line);
 
 // What a contact of (kind, number) reads with NormallyOpen, without recording anything.
 uint8_t ContactValue(const SimulationImage& image, int32_t kind, int32_t number);

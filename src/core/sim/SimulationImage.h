@@ -44,7 +44,7 @@ struct CoilElementState {
     uint8_t previous;
     uint8_t rising;
     uint8_t falling;
-    uint8_t setInput;  // SET side: coil types 0, 1, 2, 4
+    uint8_t setInput;    // SET side: coil types 0, 1, 2, 4
     uint8_t resetInput;  // RESET side: coil types 3, 5
     uint8_t previousSet;
     uint8_t previousReset;
@@ -53,10 +53,10 @@ struct CoilElementState {
 
 struct ScreenState {
     CoilElementState coil;
-    uint8_t shown;  // the screen asks to be displayed
-    int32_t subScreen;  // 1 … 4
+    uint8_t shown;        // the screen asks to be displayed
+    int32_t subScreen;    // 1 … 4
     int32_t secondsLeft;  // 0: not cycling
-    int32_t loopsLeft;  // timed screens: cycles still to show
+    int32_t loopsLeft;    // timed screens: cycles still to show
 };
 
 struct TimerState {
@@ -107,15 +107,15 @@ struct AnalogComparatorState {
 };
 
 struct FastCounterState {
-    BitState pulse;  // ON for one pass every `preset` edges
+    BitState pulse;     // ON for one pass every `preset` edges
     int32_t remaining;  // edges left before the next pulse
 };
 
 struct StateMachineState {
     BitState outputs[kSmOutputCount];
     BitState inputs[kSmInputRowCount];  // Rst, Jmp, Int, En, In1 … In16
-    int32_t state;  // 1 … 48
-    int32_t passesInState;  // 0 … 5
+    int32_t state;                      // 1 … 48
+    int32_t passesInState;              // 0 … 5
     int32_t timerCount;
     int32_t prescaler;
     int32_t reload;
@@ -123,11 +123,11 @@ struct StateMachineState {
 };
 
 struct SimulatedClock {
-    int32_t day;  // 1 … length of the month
-    int32_t month;  // 1 … 12
-    int32_t year;  // 2009 … 2099
+    int32_t day;          // 1 … length of the month
+    int32_t month;        // 1 … 12
+    int32_t year;         // 2009 … 2099
     int32_t minuteOfDay;  // 0 … 1439
-    int32_t weekday;  // 1 = Monday … 7 = Sunday
+    int32_t weekday;      // 1 = Monday … 7 = Sunday
     uint8_t clockChanged;
     uint8_t weeklyAlarms[kAlarmCount];
     uint8_t yearlyAlarms[kAlarmCount];
@@ -135,7 +135,7 @@ struct SimulatedClock {
 
 // Positions of the panel's track bars; they outlive a simulation run.
 struct TrackBarPositions {
-    int32_t ptc[2] = {25, 25};  // -50 … 150 °C
+    int32_t ptc[2] = {25, 25};                           // -50 … 150 °C
     int32_t anIn[kAnalogInputCount] = {10, 10, 10, 10};  // tenths of a volt, 0 … 100
     int32_t day = 1;
     int32_t month = 1;
@@ -145,12 +145,12 @@ struct TrackBarPositions {
 
 struct DisplayState {
     int32_t displayedScreen;  // kIoStatesScreen, 0 welcome, 1 … 32
-    int32_t secondDivider;  // ticks left in the current second, 10 … 1
+    int32_t secondDivider;    // ticks left in the current second, 10 … 1
     int32_t flashCountdown;
     uint8_t flashPhase;  // 1 during the ON half of the backlight flashing
     uint8_t backlightOn;
     char text[kLcdCellCount];  // code page 1254 characters of both lines
-    uint8_t lastWritten;  // text and backlight were written at least once
+    uint8_t lastWritten;       // text and backlight were written at least once
     char lastText[kLcdCellCount];
     uint8_t lastBacklight;
     uint32_t changedCells;  // bit i: cell i + 1 was rewritten by the last composition
@@ -175,7 +175,7 @@ struct CompiledContact {
     uint16_t conduct;  // byte offsets into the SimulationImage
     uint16_t read;
     uint8_t invert;  // NormallyClosed
-    uint8_t form;  // ContactForm
+    uint8_t form;    // ContactForm
 };
 
 enum ContactForm : uint8_t { kFormPlain = 0, kFormEdge = 1, kFormInverter = 2 };
@@ -205,12 +205,12 @@ struct SimulationImage {
     BitState timerTicks[kTimerTickCount];  // value of the TmrTick coils
     int32_t pendingPulses[kPulseSourceCount];
     int32_t passwordCountdowns[kPasswordFlagCount];
-    uint8_t passwordValues[kPasswordFlagCount];  // 1 while the countdown runs
+    uint8_t passwordValues[kPasswordFlagCount];           // 1 while the countdown runs
     uint8_t configurationFlags[kConfigurationFlagCount];  // stored settings, read at start
     BitState powerOnReset;
     int32_t powerOnResetCountdown;
     SimulatedClock clock;
-    int32_t ptc[2];  // simulated temperatures
+    int32_t ptc[2];                   // simulated temperatures
     int32_t anIn[kAnalogInputCount];  // scaled readings
     DisplayState display;
 
@@ -219,7 +219,7 @@ struct SimulationImage {
 
     uint8_t firstPass;
     uint8_t simulating;
-    uint8_t changeFlag;  // of the pass in progress
+    uint8_t changeFlag;    // of the pass in progress
     uint8_t constantZero;  // contacts of elements that read 0
     uint8_t constantOne;
     uint8_t scratch;  // flag target of coils that have no type flags

@@ -42,7 +42,9 @@ void StartSimulation(SimulationImage& image, const ProjectBlocks& project) {
     Scan(image, project);
 }
 
-void StopSimulation(SimulationImage& image) { image.simulating = 0; }
+void StopSimulation(SimulationImage& image) {
+    image.simulating = 0;
+}
 
 bool Tick(SimulationImage& image, const ProjectBlocks& project) {
     ++image.ticksSinceStart;

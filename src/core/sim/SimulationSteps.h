@@ -21,8 +21,8 @@ CompiledContact CompileContact(const SimulationImage& image, const ContactCell& 
 void CompileDiagram(SimulationImage& image, const LadderDiagram& diagram);
 
 // The output of a compiled cell for input power `in` (PowerONRst given); stores what it read.
-inline uint8_t EvaluateContact(const uint8_t* bytes, const CompiledContact& cell, uint8_t in, uint8_t powerOnReset,
-                               uint8_t& reading) {
+inline uint8_t EvaluateContact(const uint8_t* bytes, const CompiledContact& cell, uint8_t in,
+                               uint8_t powerOnReset, uint8_t& reading) {
     reading = bytes[cell.read];
     if (cell.form == kFormInverter) return !in;
     if (cell.form == kFormEdge && powerOnReset) return 0;

@@ -8,7 +8,9 @@ namespace {
 
 constexpr int kPassesInStateLimit = 5;
 
-bool IsValidState(int32_t state) { return state >= 1 && state <= kSmStateCount; }
+bool IsValidState(int32_t state) {
+    return state >= 1 && state <= kSmStateCount;
+}
 
 bool ConditionHolds(const StateMachineState& machine, const SmCondition& condition) {
     if (!IsValidState(condition.nextState)) return false;  // nowhere to go
@@ -16,11 +18,16 @@ bool ConditionHolds(const StateMachineState& machine, const SmCondition& conditi
     if (condition.input < kSmConditionFirstInput || condition.input > kSmConditionLastInput) return false;
     const BitState& input = machine.inputs[kSmRowIn1 + condition.input - kSmConditionFirstInput];
     switch (condition.status) {
-        case kSmStatusOn: return input.value == 1;
-        case kSmStatusOff: return input.value == 0;
-        case kSmStatusRisingEdge: return input.rising;
-        case kSmStatusFallingEdge: return input.falling;
-        default: return false;
+        case kSmStatusOn:
+            return input.value == 1;
+        case kSmStatusOff:
+            return input.value == 0;
+        case kSmStatusRisingEdge:
+            return input.rising;
+        case kSmStatusFallingEdge:
+            return input.falling;
+        default:
+            return false;
     }
 }
 

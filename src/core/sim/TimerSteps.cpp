@@ -7,11 +7,16 @@ namespace kt7::sim {
 
 TimeBase TimeBaseOf(int32_t timeUnit) {
     switch (timeUnit) {
-        case kUnitHundredths: return {1, 10};
-        case kUnitMinSec: return {10, 1};
-        case kUnitHrMin: return {600, 1};
-        case kUnitHours: return {36000, 1};
-        default: return {1, 1};  // tenths, the pulse units, and any unknown unit
+        case kUnitHundredths:
+            return {1, 10};
+        case kUnitMinSec:
+            return {10, 1};
+        case kUnitHrMin:
+            return {600, 1};
+        case kUnitHours:
+            return {36000, 1};
+        default:
+            return {1, 1};  // tenths, the pulse units, and any unknown unit
     }
 }
 
@@ -176,12 +181,16 @@ bool TickTimer(TimerState& timer, const TimerParams& params, const int32_t* pend
     switch (params.function) {
         case kTimerModeA:
         case kTimerModeB:
-        case kTimerModeE: Advance(timer, params, pending, 1); break;
+        case kTimerModeE:
+            Advance(timer, params, pending, 1);
+            break;
         case kTimerModeC:
         case kTimerModeD:
         case kTimerModeF:
         case kTimerModeG:
-        case kTimerModeH: Advance(timer, params, pending, 0); break;
+        case kTimerModeH:
+            Advance(timer, params, pending, 0);
+            break;
         case kTimerModeI:
         case kTimerModeJ:
             if (timer.running && Advance(timer, params, pending, !timer.output)) {
@@ -200,9 +209,11 @@ bool TickTimer(TimerState& timer, const TimerParams& params, const int32_t* pend
                 timer.offPending)
                 StartShortenedB(timer, params);
             break;
-        default: break;
+        default:
+            break;
     }
-    return UpdateBit(timer.output, timer.output, timer.previousOutput, timer.outputRising, timer.outputFalling);
+    return UpdateBit(timer.output, timer.output, timer.previousOutput, timer.outputRising,
+                     timer.outputFalling);
 }
 
 }  // namespace
@@ -241,7 +252,8 @@ void TimerPassStep(SimulationImage& image, const ProjectBlocks& project) {
 
 bool TimerTickStep(SimulationImage& image, const ProjectBlocks& project) {
     bool changed = false;
-    for (int i = 0; i < kTimerCount; ++i) changed |= TickTimer(image.timers[i], project.timers[i], image.pendingPulses);
+    for (int i = 0; i < kTimerCount; ++i)
+        changed |= TickTimer(image.timers[i], project.timers[i], image.pendingPulses);
     return changed;
 }
 

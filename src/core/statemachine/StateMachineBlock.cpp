@@ -1,6 +1,7 @@
 #include "statemachine/StateMachineBlock.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "model/ProjectBlocks.h"
 #include "model/TableDefaults.h"
@@ -15,7 +16,8 @@ void ResetSmState(SmState& state, int32_t nextState) {
         condition.status = kSmStatusOn;
         condition.nextState = nextState;
     }
-    for (int32_t& output : state.outputs) output = kSmOutputOff;
+    // Indexed: the block is packed, so its fields may not be bound to int references.
+    for (size_t i = 0; i < std::size(state.outputs); ++i) state.outputs[i] = kSmOutputOff;
     state.timeUnit = kSmDefaultTimeUnit;
     state.timerSet = kSmDefaultTimerSet;
     state.timerMin = 0;

@@ -8,7 +8,9 @@ constexpr int64_t kMinutesPerWeek = int64_t{kWeekdayCount} * kMinutesPerDay;
 
 // How recently an event at minute-of-week t last occurred, seen from minute e: the larger, the
 // more recent (an event at the current minute is the most recent of all).
-int64_t Recency(int64_t t, int64_t e) { return e < t ? t - e : t + (kMinutesPerWeek - 1) - e; }
+int64_t Recency(int64_t t, int64_t e) {
+    return e < t ? t - e : t + (kMinutesPerWeek - 1) - e;
+}
 
 }  // namespace
 

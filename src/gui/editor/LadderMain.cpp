@@ -20,11 +20,11 @@
 #include "device/SerialLink.h"
 #include "gui/check/WarningUnit.h"
 #include "gui/editor/TableWindows.h"
+#include "gui/sim/SimulationPanel.h"
 #include "lang/CodePage1254.h"
 #include "model/DiagramDisplay.h"
 #include "model/ProjectFile.h"
 #include "model/VersionFeatures.h"
-#include "sim/SimulationEngine.h"
 #if __has_include("serial/QtSerialLink.h")
 #include "serial/QtSerialLink.h"
 #define KT7_HAS_SERIAL_PORT 1
@@ -129,22 +129,15 @@ TMainForm::TMainForm(QStringList arguments, QWidget* parent)
 
     warningForm_ = new TWarningForm([this] { return project_.CurrentLanguage(); }, this);
 
-    simulationImage_ = std::make_unique<SimulationImage>();
-    grid_->SetSimulationStateSource([this](int line) {
-        LineSimulationState state;
-        if (line < 1 || line > kLineCount) return state;
-        const SimulationImage& image = *simulationImage_;
-        for (int column = 0; column <= kContactColumns; ++column)
-            state.linkPower[column] = image.columnPower[column][line - 1] != 0;
-        for (int column = 0; column < kContactColumns; ++column)
-            state.operandOn[column] = image.contactReading[column][line - 1] != 0;
-        state.coilEnergised = image.columnPower[kContactColumns][line - 1] != 0;
-        return state;
+    simulationPanel_ = new SimulationPanel(central_, project_);
+    connect(this, &TMainForm::SimulationStarted, simulationPanel_, &SimulationPanel::Start);
+    connect(this, &TMainForm::SimulationStopped, simulationPanel_, &SimulationPanel::Stop);
+    connect(simulationPanel_, &SimulationPanel::DiagramLinesChanged, this, [this](const QVector<int>& lines) {
+        for (int line : lines)
+            grid_->viewport()->update(
+                grid_->CellRect({0, line}).adjusted(0, 0, grid_->viewport()->width(), 0));
     });
-    simulationTimer_.setInterval(100);
-    connect(&simulationTimer_, &QTimer::timeout, this, [this] {
-        if (simulation_ && Tick(*simulationImage_, project_.Blocks())) SimulationChanged();
-    });
+    grid_->SetSimulationStateSource([this](int line) { return simulationPanel_->LineState(line); });
 
     BuildPickers();
     BuildMenus();
@@ -223,6 +216,7 @@ void TMainForm::BuildMenus() {
             Action(MenuId::CommNormal)->setChecked(speed == 2);
         }
     });
+    for (QAction* action : simulationPanel_->ViewActions()) Menu(MenuId::View)->addAction(action);
     UpdateMenuStates();
 }
 
@@ -385,7 +379,6 @@ void TMainForm::HandleMenu(MenuId id) {
 
 void TMainForm::Initialize_All() {
     kt7::Initialize_All(project_);
-    simulationTimer_.stop();
     // The simulator resets its own state when simulation next starts; the editor forgets nothing
     // else (searches are remembered across new projects).
     UpdateLanguage();
@@ -403,6 +396,7 @@ void TMainForm::UpdateLanguage() {
             action->setText(QString::fromUtf8(MenuCaption(entry, language)));
     }
     contactPicker_->Retranslate(language);
+    simulationPanel_->UpdateLanguage();
     coilPicker_->Retranslate(language);
     editorButton_->setText(QString::fromUtf8(MessageString(kMessageEditor, language)));
     simulationButton_->setText(QString::fromUtf8(MessageString(kMessageSimulation, language)));
@@ -419,9 +413,8 @@ void TMainForm::RefreshDiagram() {
     grid_->viewport()->update();
 }
 
-void TMainForm::SimulationChanged() {
-    RefreshDiagram();
-    emit SimulationScanned();
+const SimulationImage& TMainForm::Simulation() const {
+    return simulationPanel_->Image();
 }
 
 void TMainForm::SetSimulationStateSource(LadderDrawGrid::SimulationStateSource source) {
@@ -629,8 +622,6 @@ void TMainForm::SimulationButtonClick() {
     if (!CheckSyntax()) return;
     CheckWarnings();
     savedSelection_ = grid_->CurrentCell();
-    StartSimulation(*simulationImage_, project_.Blocks());
-    simulationTimer_.start();
     simulation_ = true;
     grid_->SetSimulationMode(true);
     editorButton_->setEnabled(true);
@@ -642,8 +633,6 @@ void TMainForm::SimulationButtonClick() {
 
 void TMainForm::EditorButtonClick() {
     if (!simulation_) return;
-    simulationTimer_.stop();
-    StopSimulation(*simulationImage_);
     simulation_ = false;
     emit SimulationStopped();
     grid_->SetSimulationMode(false);

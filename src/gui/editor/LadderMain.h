@@ -23,6 +23,7 @@ namespace kt7 {
 
 struct SimulationImage;
 class SerialLink;
+class SimulationPanel;
 class TWarningForm;
 
 class TMainForm : public QMainWindow {
@@ -80,12 +81,11 @@ class TMainForm : public QMainWindow {
     // Re-evaluates every enabled rule of the menu.
     void UpdateMenuStates();
 
-    // The simulator state of the run (kept between runs: the track bar positions live in it).
-    SimulationImage& Simulation() { return *simulationImage_; }
-    // Repaints the diagram after the simulator changed (a Scan of a panel event or a Tick).
-    void SimulationChanged();
+    // The simulation panel: it owns the simulator's image and the 100 ms clock.
+    SimulationPanel* Panel() const { return simulationPanel_; }
+    const SimulationImage& Simulation() const;
     // Replaces where the diagram reads its power and operand states in simulation mode (the
-    // simulator's image by default).
+    // simulation panel by default).
     void SetSimulationStateSource(LadderDrawGrid::SimulationStateSource source);
 
     // Test hook for the open and save dialogs: returns the chosen file name ("" = cancelled).
@@ -108,8 +108,6 @@ class TMainForm : public QMainWindow {
   signals:
     void SimulationStarted();
     void SimulationStopped();
-    // After every Scan the main window ran or was told about.
-    void SimulationScanned();
     // After every caption refresh (language switch, new or opened project).
     void LanguageChanged();
 
@@ -171,8 +169,7 @@ class TMainForm : public QMainWindow {
     bool busy_ = false;
     GridPosition savedSelection_{1, 1};
 
-    std::unique_ptr<SimulationImage> simulationImage_;
-    QTimer simulationTimer_;
+    SimulationPanel* simulationPanel_ = nullptr;
     QTimer timer3_;
     QTimer timer4_;
     QTimer warningsTimer_;

@@ -53,21 +53,22 @@ constexpr GroupTexts kGroupTexts[kPanelGroupCount] = {
 };
 
 constexpr const char* kViewObjectNames[kPanelGroupCount] = {
-    "ShowDInMenuItem",    "ShowKeysMenuItem",   "ShowNetInsMenuItem", "ShowPswdMenuItem",
-    "ShowDQMenuItem",     "ShowAuxMenuItem",    "ShowTmrMenuItem",    "ShowCntMenuItem",
-    "ShowCntCmpMenuItem", "ShowAnCmpMenuItem",  "ShowSmAMenuItem",    "ShowSmBMenuItem",
+    "ShowDInMenuItem",    "ShowKeysMenuItem",         "ShowNetInsMenuItem", "ShowPswdMenuItem",
+    "ShowDQMenuItem",     "ShowAuxMenuItem",          "ShowTmrMenuItem",    "ShowCntMenuItem",
+    "ShowCntCmpMenuItem", "ShowAnCmpMenuItem",        "ShowSmAMenuItem",    "ShowSmBMenuItem",
     "ShowRTCWAMenuItem",  "ShowAnalogInputsMenuItem", "ShowLCDMenuItem",
 };
 
 constexpr const char* kGroupObjectNames[kPanelGroupCount] = {
-    "DiscreteInputsGroupBox", "KeysGroupBox",     "NetInsGroupBox",       "PswdGroupBox",
-    "DiscreteOutputsGroupBox", "AuxiliariesGroupBox", "TimersGroupBox",   "CountersGroupBox",
-    "CntCmpGroupBox",         "AnCmpGroupBox",    "SmAGroupBox",          "SmBGroupBox",
-    "RTCWAGroupBox",          "AnalogInputsGroupBox", "LCDDisplayGroupBox",
+    "DiscreteInputsGroupBox",  "KeysGroupBox",         "NetInsGroupBox",     "PswdGroupBox",
+    "DiscreteOutputsGroupBox", "AuxiliariesGroupBox",  "TimersGroupBox",     "CountersGroupBox",
+    "CntCmpGroupBox",          "AnCmpGroupBox",        "SmAGroupBox",        "SmBGroupBox",
+    "RTCWAGroupBox",           "AnalogInputsGroupBox", "LCDDisplayGroupBox",
 };
 
-constexpr const char* kElementNames[kPanelGroupCount] = {"DIn", "Key",    "NetIn",  "Pswd", "DQ",  "Aux", "Tmr", "Cnt",
-                                                         "CntCmp", "AnCmp", "SmA", "SmB", "RTC", "An",  "LCD"};
+constexpr const char* kElementNames[kPanelGroupCount] = {"DIn", "Key", "NetIn", "Pswd",   "DQ",
+                                                         "Aux", "Tmr", "Cnt",   "CntCmp", "AnCmp",
+                                                         "SmA", "SmB", "RTC",   "An",     "LCD"};
 
 constexpr const char* kAnalogNames[6] = {"PTC1", "PTC2", "AnIn1", "AnIn2", "AnIn3", "AnIn4"};
 
@@ -77,8 +78,12 @@ QFont SmallFont() {
     return font;
 }
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
-QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+QString Utf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
 
 QLabel* NewLabel(QWidget* parent, const QString& text, const QRect& geometry,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -91,17 +96,20 @@ QLabel* NewLabel(QWidget* parent, const QString& text, const QRect& geometry,
 
 QColor CaptionQColor(CaptionColor color) {
     switch (color) {
-        case CaptionColor::Blue: return QColor(0, 0, 255);
-        case CaptionColor::Yellow: return QColor(204, 153, 0);  // yellow that stays readable on grey
-        case CaptionColor::Red: return QColor(255, 0, 0);
-        case CaptionColor::Black: break;
+        case CaptionColor::Blue:
+            return QColor(0, 0, 255);
+        case CaptionColor::Yellow:
+            return QColor(204, 153, 0);  // yellow that stays readable on grey
+        case CaptionColor::Red:
+            return QColor(255, 0, 0);
+        case CaptionColor::Black:
+            break;
     }
     return QColor(0, 0, 0);
 }
 
-
 MouseButton CoreButton(Qt::MouseButton button) {
-    return button == Qt::LeftButton ? MouseButton::Left
+    return button == Qt::LeftButton    ? MouseButton::Left
            : button == Qt::RightButton ? MouseButton::Right
                                        : MouseButton::Middle;
 }
@@ -110,10 +118,14 @@ MouseButton CoreButton(Qt::MouseButton button) {
 
 QColor LampQColor(LampColor color) {
     switch (color) {
-        case LampColor::Green: return QColor(124, 252, 0);
-        case LampColor::Gold: return QColor(255, 215, 0);
-        case LampColor::Red: return QColor(255, 0, 0);
-        case LampColor::Black: break;
+        case LampColor::Green:
+            return QColor(124, 252, 0);
+        case LampColor::Gold:
+            return QColor(255, 215, 0);
+        case LampColor::Red:
+            return QColor(255, 0, 0);
+        case LampColor::Black:
+            break;
     }
     return QColor(0, 0, 0);
 }
@@ -160,7 +172,8 @@ void SimCaption::SetColor(CaptionColor color) {
     setPalette(palette);
 }
 
-SimButton::SimButton(int number, QWidget* parent) : QPushButton(QString::number(number), parent), number_(number) {
+SimButton::SimButton(int number, QWidget* parent)
+    : QPushButton(QString::number(number), parent), number_(number) {
     setFixedSize(kButtonSize, kButtonSize);
     setFocusPolicy(Qt::NoFocus);
     QFont font = SmallFont();
@@ -243,7 +256,8 @@ LcdDisplayGrid::LcdDisplayGrid(SimGroupBox* group) : QWidget(group), group_(grou
 }
 
 QRect LcdDisplayGrid::CellRect(int cell) const {
-    return QRect((cell % kColumns) * kCellWidth, (cell / kColumns) * kCellHeight, kCellWidth + 1, kCellHeight + 1);
+    return QRect((cell % kColumns) * kCellWidth, (cell / kColumns) * kCellHeight, kCellWidth + 1,
+                 kCellHeight + 1);
 }
 
 void LcdDisplayGrid::SetContent(const std::string lines[kRows], bool backlight) {
@@ -388,8 +402,9 @@ void SimulationPanel::BuildInputGroup(PanelGroup group, InputGroup input, int co
         c.check->setFixedSize(kLampSize, kLampSize);
         c.check->setFocusPolicy(Qt::NoFocus);
         SimButton* button = c.button;
-        connect(button, &SimButton::MouseDown, this,
-                [this, input, button](Qt::MouseButton mouse) { HandleInputMouseDown(input, button->Number(), mouse); });
+        connect(button, &SimButton::MouseDown, this, [this, input, button](Qt::MouseButton mouse) {
+            HandleInputMouseDown(input, button->Number(), mouse);
+        });
         connect(button, &SimButton::MouseUp, this,
                 [this, input, button](Qt::MouseButton) { HandleInputMouseUp(input, button->Number()); });
     }
@@ -407,7 +422,8 @@ void SimulationPanel::BuildInputGroup(PanelGroup group, InputGroup input, int co
         for (int f = 0; f < kFastCounterCount; ++f) {
             for (int row = 0; row < 2; ++row) {
                 fastCounters_[f][row] = new SimCaption(box);
-                fastCounters_[f][row]->setObjectName(QString("FstCnt%1%2").arg(f + 1).arg(row ? "Preset" : "Remaining"));
+                fastCounters_[f][row]->setObjectName(
+                    QString("FstCnt%1%2").arg(f + 1).arg(row ? "Preset" : "Remaining"));
             }
             fastCounters_[f][0]->SetColor(CaptionColor::Red);
         }
@@ -446,7 +462,8 @@ void SimulationPanel::BuildCaptionGroup(PanelGroup group, int count) {
         c.lamp->setObjectName(name + "Lamp" + QString::number(n));
         for (int row = 0; row < 4; ++row) {
             c.captions[row] = new SimCaption(box);
-            c.captions[row]->setObjectName(name + "Caption" + QString::number(n) + "_" + QString::number(row));
+            c.captions[row]->setObjectName(name + "Caption" + QString::number(n) + "_" +
+                                           QString::number(row));
         }
     }
 }
@@ -465,12 +482,14 @@ void SimulationPanel::BuildMachineGroup(int machine) {
     for (int q = 0; q < kSmOutputCount; ++q) {
         c.outputs[q] = new SimLamp(box);
         c.outputs[q]->setObjectName(name + "QLamp" + QString::number(q + 1));
-        c.outputNumbers[q] = NewLabel(box, QString::number(q + 1), QRect(), Qt::AlignHCenter | Qt::AlignVCenter);
+        c.outputNumbers[q] =
+            NewLabel(box, QString::number(q + 1), QRect(), Qt::AlignHCenter | Qt::AlignVCenter);
     }
     for (int i = 0; i < kSmInputRowCount; ++i) {
         c.inputs[i] = new SimLamp(box);
         c.inputs[i]->setObjectName(name + "InLamp" + QString::number(i + 1));
-        c.inputNumbers[i] = NewLabel(box, QString::number(i + 1), QRect(), Qt::AlignHCenter | Qt::AlignVCenter);
+        c.inputNumbers[i] =
+            NewLabel(box, QString::number(i + 1), QRect(), Qt::AlignHCenter | Qt::AlignVCenter);
     }
     c.timerSet = new SimCaption(box, Qt::AlignLeft | Qt::AlignVCenter);
     c.timer = new SimCaption(box, Qt::AlignLeft | Qt::AlignVCenter);
@@ -478,7 +497,8 @@ void SimulationPanel::BuildMachineGroup(int machine) {
 
 void SimulationPanel::BuildClockGroup() {
     SimGroupBox* box = NewGroup(PanelGroup::Clock);
-    static constexpr const char* kNames[4] = {"YearTrackBar", "MonthTrackBar", "DayTrackBar", "ClockTrackBar"};
+    static constexpr const char* kNames[4] = {"YearTrackBar", "MonthTrackBar", "DayTrackBar",
+                                              "ClockTrackBar"};
     static constexpr const char* kValueNames[4] = {"YearCurrentLabel", "MonthCurrentLabel", "DayCurrentLabel",
                                                    "ClockCurrentLabel"};
     static constexpr int kMinimum[4] = {kClockFirstYear, 1, 1, 0};
@@ -529,17 +549,20 @@ void SimulationPanel::UpdateLanguage() {
     const Language language = project_.CurrentLanguage();
     for (int g = 0; g < kPanelGroupCount; ++g) {
         const GroupTexts& texts = kGroupTexts[g];
-        viewActions_[g]->setText(texts.viewMessage >= 0 ? Utf8(MessageString(texts.viewMessage, language))
-                                                        : Utf8(Pick(language, texts.viewEnglish, texts.viewTurkish)));
+        viewActions_[g]->setText(texts.viewMessage >= 0
+                                     ? Utf8(MessageString(texts.viewMessage, language))
+                                     : Utf8(Pick(language, texts.viewEnglish, texts.viewTurkish)));
         if (texts.headingMessage < 0) continue;
-        const QString heading = Utf8(texts.headingPrefix) + Utf8(MessageString(texts.headingMessage, language));
+        const QString heading =
+            Utf8(texts.headingPrefix) + Utf8(MessageString(texts.headingMessage, language));
         if (g == Index(PanelGroup::MachineA) || g == Index(PanelGroup::MachineB))
             machines_[g == Index(PanelGroup::MachineA) ? 0 : 1].heading->setText(heading);
         else
             groups_[g]->setTitle(heading);
     }
     for (QLabel* note : notes_) note->setText(Utf8(MessageString(kMessageCheckBoxNote, language)));
-    for (int i = 0; i < 4; ++i) clockNames_[i]->setText(Utf8(MessageString(kMessageClockFirst + i, language)));
+    for (int i = 0; i < 4; ++i)
+        clockNames_[i]->setText(Utf8(MessageString(kMessageClockFirst + i, language)));
     // Counter types, the state captions, month and weekday names and the LCD caption follow the
     // language through the next refresh.
     if (running_) UpdateSimulationResults();
@@ -551,7 +574,8 @@ void SimulationPanel::PlaceInputGroup(PanelGroup group, InputGroup input) {
     SimGroupBox* box = groups_[Index(group)];
     const PanelGroupLayout& g = layout_.Group(group);
     const int pitch = PanelPitch(group), offset = kElementOffset[Index(group)];
-    const bool fast = group == PanelGroup::DiscreteInputs && (layout_.fastCounterInUse[0] || layout_.fastCounterInUse[1]);
+    const bool fast =
+        group == PanelGroup::DiscreteInputs && (layout_.fastCounterInUse[0] || layout_.fastCounterInUse[1]);
     int y = kTitleHeight;
     if (group == PanelGroup::DiscreteInputs) {
         fastRowLabels_[0]->setVisible(fast);
@@ -679,8 +703,8 @@ void SimulationPanel::UpdateSimulationItems() {
     PlaceInputGroup(PanelGroup::Keys, InputGroup::Key);
     PlaceInputGroup(PanelGroup::NetIns, InputGroup::NetIn);
     PlaceLampGroup(PanelGroup::Passwords, true);
-    for (PanelGroup group : {PanelGroup::DiscreteOutputs, PanelGroup::Auxiliaries, PanelGroup::CounterComparators,
-                             PanelGroup::AnalogComparators})
+    for (PanelGroup group : {PanelGroup::DiscreteOutputs, PanelGroup::Auxiliaries,
+                             PanelGroup::CounterComparators, PanelGroup::AnalogComparators})
         PlaceLampGroup(group, false);
     PlaceCaptionGroup(PanelGroup::Timers);
     PlaceCaptionGroup(PanelGroup::Counters);
@@ -701,22 +725,35 @@ void SimulationPanel::PlaceGroups() {
     for (SimGroupBox* box : groups_) widest = std::max(widest, box->width());
     const int left = hostWidth - kDiagramRight >= std::min(widest, 500) ? kDiagramRight : 10;
     int x = left, y = 36, rowHeight = 0;
-    static constexpr PanelGroup kOrder[kPanelGroupCount] = {
-        PanelGroup::Lcd,         PanelGroup::DiscreteInputs, PanelGroup::Keys,    PanelGroup::NetIns,
-        PanelGroup::Passwords,   PanelGroup::DiscreteOutputs, PanelGroup::Auxiliaries, PanelGroup::Timers,
-        PanelGroup::Counters,    PanelGroup::CounterComparators, PanelGroup::AnalogComparators,
-        PanelGroup::MachineA,    PanelGroup::MachineB, PanelGroup::Clock,    PanelGroup::AnalogInputs};
+    static constexpr PanelGroup kOrder[kPanelGroupCount] = {PanelGroup::Lcd,
+                                                            PanelGroup::DiscreteInputs,
+                                                            PanelGroup::Keys,
+                                                            PanelGroup::NetIns,
+                                                            PanelGroup::Passwords,
+                                                            PanelGroup::DiscreteOutputs,
+                                                            PanelGroup::Auxiliaries,
+                                                            PanelGroup::Timers,
+                                                            PanelGroup::Counters,
+                                                            PanelGroup::CounterComparators,
+                                                            PanelGroup::AnalogComparators,
+                                                            PanelGroup::MachineA,
+                                                            PanelGroup::MachineB,
+                                                            PanelGroup::Clock,
+                                                            PanelGroup::AnalogInputs};
     for (PanelGroup group : kOrder) {
         SimGroupBox* box = groups_[Index(group)];
         const QAction* action = viewActions_[Index(group)];
         if (!action->isEnabled() || box->UserPlaced()) continue;
-        if (x > left && x + box->width() > hostWidth - kGap) {
+        const int width = box->width();
+        if (x > left && x + width > hostWidth - kGap) {
             x = left;
             y += rowHeight + kGap;
             rowHeight = 0;
         }
-        box->move(x, y);
-        x += box->width() + kGap;
+        // A group wider than the free room reaches over the diagram, as far as it must.
+        const int place = x + width > hostWidth - kGap ? std::max(kGap, hostWidth - kGap - width) : x;
+        box->move(place, y);
+        x = place + width + kGap;
         rowHeight = std::max(rowHeight, box->height());
     }
 }
@@ -937,9 +974,10 @@ void SimulationPanel::UpdateDiagramStates() {
     for (int line = 1; line <= kLineCount; ++line) {
         const LineSimulationState state = SimulatedLineState(*image_, line);
         LineSimulationState& last = lineStates_[line - 1];
-        const bool same = std::equal(std::begin(state.linkPower), std::end(state.linkPower), std::begin(last.linkPower)) &&
-                          std::equal(std::begin(state.operandOn), std::end(state.operandOn), std::begin(last.operandOn)) &&
-                          state.coilEnergised == last.coilEnergised;
+        const bool same =
+            std::equal(std::begin(state.linkPower), std::end(state.linkPower), std::begin(last.linkPower)) &&
+            std::equal(std::begin(state.operandOn), std::end(state.operandOn), std::begin(last.operandOn)) &&
+            state.coilEnergised == last.coilEnergised;
         if (same && !diagramDirty_) continue;
         last = state;
         changed.push_back(line);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../../tools/devsim/DeviceModel.h"
+#include "devsim/DeviceModel.h"
 
 namespace kt7 {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "../../../tools/devsim/DeviceModel.h"
+#include "devsim/DeviceModel.h"
 #include "device/Calibration.h"
 #include "device/DeviceConversation.h"
 #include "device/ImageHeader.h"
@@ -348,11 +348,15 @@ TEST(CalibrationTest, TrimByteOfTheCrystalFrequency) {
         int32_t frequency;
         std::optional<uint8_t> trim;
     } const cases[] = {
-        {3276800, 0x80},         {3276900, 0xDE},         {3270000, 0x3F},
-        {3269999, std::nullopt}, {3280001, std::nullopt}, {3280000, 0x7F},  // p ≈ −2197: 63 with the sign bit
-        {3276700, 0x9E},                                                    // p ≈ +30.5: 30 and bit 7
-        {3276600, 0x8C + 0x30},  // p ≈ +61.0: still the fine range, round(60.0) = 60
-        {3276596, 0x14},         // p ≈ +62.3: the coarse range, round(20.4) = 20
+        {3276800, 0x80},          // p = 0
+        {3276900, 0xDE},          // p ≈ −30.5: 30, sign and fine-range bits
+        {3276700, 0x9E},          // p ≈ +30.5: 30 and the fine-range bit
+        {3276600, 0xBC},          // p ≈ +61.0: still the fine range, 60
+        {3276596, 0x14},          // p ≈ +62.3: the coarse range, round(20.4) = 20
+        {3270000, 0x3F},          // p ≈ +2075: capped at 63
+        {3280000, 0x7F},          // p ≈ −976.6: capped at 63, with the sign bit
+        {3269999, std::nullopt},  // outside the accepted range
+        {3280001, std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(ClockTrimByte(c.frequency), c.trim) << c.frequency;
 }

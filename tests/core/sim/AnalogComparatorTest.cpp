@@ -8,7 +8,7 @@ namespace kt7::test {
 namespace {
 
 class AnalogComparatorTest : public SimTest {
-protected:
+  protected:
     AnalogComparatorRecord& Comparator() { return Blocks().analogComparators[0]; }
     void SetUp() override {
         Line(1, {C(kAnCmp, 1)}, Coil(kDQ, 1));
@@ -32,10 +32,17 @@ TEST_F(AnalogComparatorTest, OperatorsCompareTheScaledReading) {
         int position;
         uint8_t expected;
     };
-    const Case cases[] = {{kAnalogGreater, 50, 0},     {kAnalogGreater, 51, 1},   {kAnalogGreaterEqual, 50, 1},
-                          {kAnalogEqual, 50, 1},       {kAnalogEqual, 49, 0},     {kAnalogNotEqual, 49, 1},
-                          {kAnalogLess, 49, 1},        {kAnalogLessEqual, 50, 1}, {kAnalogLessEqual, 51, 0},
-                          {8, 51, 0},                  {-1, 51, 0}};
+    const Case cases[] = {{kAnalogGreater, 50, 0},
+                          {kAnalogGreater, 51, 1},
+                          {kAnalogGreaterEqual, 50, 1},
+                          {kAnalogEqual, 50, 1},
+                          {kAnalogEqual, 49, 0},
+                          {kAnalogNotEqual, 49, 1},
+                          {kAnalogLess, 49, 1},
+                          {kAnalogLessEqual, 50, 1},
+                          {kAnalogLessEqual, 51, 0},
+                          {8, 51, 0},
+                          {-1, 51, 0}};
     StartSettled();
     for (const Case& c : cases) {
         Comparator().function = c.function;
@@ -96,11 +103,13 @@ TEST_F(AnalogComparatorTest, PtcAndScaledReadings) {
         int position;
         int32_t reading;
     };
-    const Case cases[] = {{0, 1000, 45, 450}, {-100, 100, 5, -90}, {-999, 1000, 100, 1000}, {1000, -999, 33, 341}};
+    const Case cases[] = {
+        {0, 1000, 45, 450}, {-100, 100, 5, -90}, {-999, 1000, 100, 1000}, {1000, -999, 33, 341}};
     for (const Case& c : cases) {
         input.reading0V = c.r0;
         input.reading10V = c.r10;
-        EXPECT_EQ(ScaledAnalogReading(input, c.position), c.reading) << c.r0 << " " << c.r10 << " " << c.position;
+        EXPECT_EQ(ScaledAnalogReading(input, c.position), c.reading)
+            << c.r0 << " " << c.r10 << " " << c.position;
     }
     input.reading0V = 0;
     input.reading10V = 1000;

@@ -34,7 +34,8 @@ void Scramble(ProjectBlocks& blocks, uint64_t seed, size_t from, size_t to) {
     uint8_t* bytes = reinterpret_cast<uint8_t*>(&blocks);
     for (size_t at = from; at + 4 <= to; at += 4) {
         const uint32_t r = random.Next();
-        const int32_t value = r % 4 == 0 ? static_cast<int32_t>(random.Next()) : static_cast<int32_t>(r % 70) - 5;
+        const int32_t value =
+            r % 4 == 0 ? static_cast<int32_t>(random.Next()) : static_cast<int32_t>(r % 70) - 5;
         std::memcpy(bytes + at, &value, 4);
     }
 }
@@ -89,7 +90,8 @@ TEST(BadInputTest, ExtremeValuesInTheFieldsTheSimulatorComputesWith) {
             cmp.preset = cmp.hysteresis = cmp.ftOn = cmp.ftOff = extreme;
         for (AnalogInputParams& input : blocks.analogInputs) input.reading0V = input.reading10V = extreme;
         for (auto& screen : blocks.runTimeScreens)
-            for (RunTimeSubScreen& sub : screen) sub.duration = sub.loops = sub.parameterRow = sub.parameterColumn = extreme;
+            for (RunTimeSubScreen& sub : screen)
+                sub.duration = sub.loops = sub.parameterRow = sub.parameterColumn = extreme;
         blocks.lcdBacklight.flashingOnTime = blocks.lcdBacklight.flashingOffTime = extreme;
         for (FastCounterParams& fast : blocks.fastCounters) fast.preset = extreme;
         for (int m = 0; m < kSmMachineCount; ++m)

@@ -15,17 +15,17 @@ namespace kt7::test {
 
 inline void BuildBusyDiagram(ProjectBlocks& blocks) {
     static constexpr std::array<int32_t, 21> kContactKinds = {
-        kDIn, kDInFlt, kKey,  kKeyFlt, kNetIn, kDQ,   kAux,    kTmr,   kCnt,   kCntCmp,   kFstCnt,
-        kAnCmp, kSmA,  kSmB,  kSys,    kPswd,  kCfgFlg, kRTCWA, kRTCYA, kInverter, kLink};
+        kDIn,   kDInFlt, kKey, kKeyFlt, kNetIn, kDQ,     kAux,   kTmr,   kCnt,      kCntCmp, kFstCnt,
+        kAnCmp, kSmA,    kSmB, kSys,    kPswd,  kCfgFlg, kRTCWA, kRTCYA, kInverter, kLink};
     struct CoilRun {
         int32_t kind;
         int32_t type;
         int count;
     };
     // 48 + 20 + 32 + 16 + 8 + 32 + 16 + 10 + 32 + 20 + 20 + 2 = 256 lines.
-    static constexpr CoilRun kCoils[] = {
-        {kAux, 0, 48}, {kDQ, -1, 20}, {kTmr, 0, 32}, {kTmr, 1, 16}, {kTmr, 2, 8},  {kCnt, 0, 32},
-        {kCnt, 1, 16}, {kCnt, 2, 10}, {kScr, -1, 32}, {kSmA, 0, 20}, {kSmB, 0, 20}, {kTmrTick, 0, 2}};
+    static constexpr CoilRun kCoils[] = {{kAux, 0, 48},  {kDQ, -1, 20}, {kTmr, 0, 32}, {kTmr, 1, 16},
+                                         {kTmr, 2, 8},   {kCnt, 0, 32}, {kCnt, 1, 16}, {kCnt, 2, 10},
+                                         {kScr, -1, 32}, {kSmA, 0, 20}, {kSmB, 0, 20}, {kTmrTick, 0, 2}};
     LadderDiagram& diagram = blocks.diagram;
     diagram.Clear();
     int line = 1;
@@ -41,8 +41,9 @@ inline void BuildBusyDiagram(ProjectBlocks& blocks) {
                 if (bitCoil && (kind == kDQ || kind == kAux)) kind = kDIn;
                 const KindInfo* info = ContactKindInfo(kind);
                 const int32_t number = info->count == 0 ? 0 : (line + column * 7) % info->count + 1;
-                int32_t variant = (line + column) % 8 == 0 ? kRisingEdge : (line + column) % 8 == 4 ? kFallingEdge
-                                                                                                   : (line + column) % 2;
+                int32_t variant = (line + column) % 8 == 0   ? kRisingEdge
+                                  : (line + column) % 8 == 4 ? kFallingEdge
+                                                             : (line + column) % 2;
                 const bool levelOnly = kind == kPswd || kind == kCfgFlg || kind == kRTCWA || kind == kRTCYA;
                 if (kind == kLink || kind == kInverter) variant = 0;
                 if (levelOnly) variant %= 2;
@@ -50,7 +51,8 @@ inline void BuildBusyDiagram(ProjectBlocks& blocks) {
                 diagram.Link(column, line) = kLinkHorizontal;
             }
             // Held Rst / Jmp inputs re-enter their state in every pass; pulse them instead.
-            if ((run.kind == kSmA || run.kind == kSmB) && n <= 2) diagram.Contact(kContactColumns, line) = {kDIn, n + 10, kRisingEdge};
+            if ((run.kind == kSmA || run.kind == kSmB) && n <= 2)
+                diagram.Contact(kContactColumns, line) = {kDIn, n + 10, kRisingEdge};
             int32_t type = run.type;
             if (run.kind == kDQ) type = n % 3 == 0 ? 1 : 0;  // plain and toggle coils
             if (run.kind == kScr) type = n % 2;              // plain and timed screens
@@ -100,7 +102,8 @@ inline void BuildBusyDiagram(ProjectBlocks& blocks) {
     for (int m = 0; m < kSmMachineCount; ++m) {
         for (int s = 1; s <= kSmStateCount; ++s) {
             SmState& state = blocks.stateMachines.State(m, s);
-            state.conditions[0] = {kSmConditionFirstInput + s % 16, kSmStatusRisingEdge, s % kSmStateCount + 1};
+            state.conditions[0] = {kSmConditionFirstInput + s % 16, kSmStatusRisingEdge,
+                                   s % kSmStateCount + 1};
             state.conditions[1] = {kSmConditionTimer, 0, (s + 5) % kSmStateCount + 1};
             for (int q = 0; q < kSmOutputCount; ++q) state.outputs[q] = (s + q) % 3;
             state.timerSet = 3 + s % 8;
@@ -129,14 +132,17 @@ inline void DriveBusyInputs(SimulationImage& image, const ProjectBlocks& blocks,
         InputButtonDown(image, blocks, InputGroup::DiscreteInput, static_cast<int>(tick / 7 % 28) + 1,
                         MouseButton::Left, true);
     if (tick % 11 == 0)
-        InputButtonDown(image, blocks, InputGroup::NetIn, static_cast<int>(tick / 11 % 48) + 1, MouseButton::Left,
-                        true);
+        InputButtonDown(image, blocks, InputGroup::NetIn, static_cast<int>(tick / 11 % 48) + 1,
+                        MouseButton::Left, true);
     if (tick % 13 == 0)
-        InputButtonDown(image, blocks, InputGroup::Key, static_cast<int>(tick / 13 % 3) + 1, MouseButton::Left, true);
-    if (tick % 5 == 0) InputButtonDown(image, blocks, InputGroup::DiscreteInput, 1, MouseButton::Right, false);
+        InputButtonDown(image, blocks, InputGroup::Key, static_cast<int>(tick / 13 % 3) + 1,
+                        MouseButton::Left, true);
+    if (tick % 5 == 0)
+        InputButtonDown(image, blocks, InputGroup::DiscreteInput, 1, MouseButton::Right, false);
     if (tick % 50 == 0) PasswordButtonDown(image, blocks, static_cast<int>(tick / 50 % 4) + 1);
     if (tick % 20 == 0)
-        SetAnalogTrackBar(image, blocks, static_cast<AnalogBar>(tick / 20 % 6), static_cast<int>(tick / 3 % 101));
+        SetAnalogTrackBar(image, blocks, static_cast<AnalogBar>(tick / 20 % 6),
+                          static_cast<int>(tick / 3 % 101));
     if (tick % 600 == 0) SetClockTrackBars(image, blocks, 1, 1, 2024, static_cast<int>(tick / 600 % 1440));
 }
 

@@ -9,7 +9,7 @@ namespace kt7::test {
 namespace {
 
 class CounterTest : public SimTest {
-protected:
+  protected:
     // DIn1 counts, DIn2 resets, DIn3 reverses counter 1; Cnt1 drives DQ1.
     void SetUp() override {
         Line(1, {C(kDIn, 1)}, Coil(kCnt, 1, 0));
@@ -153,7 +153,7 @@ TEST_F(CounterTest, CounterComparatorOperatorsAndParameters) {
         {kCntCmpCounterValue, 1, 8, kCntCmpLessEqual, kCntCmpCounterPreset, 1, 0},
         {kCntCmpCounterValue, 1, 5, kCntCmpGreaterEqual, kCntCmpCounterPreset, 1, 0},
         {kCntCmpCounterPreset, 1, -9999, kCntCmpLess, kCntCmpCounterValue, 1, 1},
-        {7, 1, 0, kCntCmpEqual, kCntCmpCounterValue, 40, 1},  // unknown kinds / numbers read 0
+        {7, 1, 0, kCntCmpEqual, kCntCmpCounterValue, 40, 1},        // unknown kinds / numbers read 0
         {kCntCmpCounterValue, 1, 0, 6, kCntCmpCounterValue, 1, 0},  // unknown operator
     };
     for (const ComparatorCase& c : cases) {
@@ -165,7 +165,8 @@ TEST_F(CounterTest, CounterComparatorOperatorsAndParameters) {
         record.parameterBKind = c.bKind;
         record.parameterBNumber = c.bNumber;
         Scan(image, Blocks());
-        EXPECT_EQ(Read(kCntCmp, 1), c.expected) << c.aKind << " " << c.offset << " " << c.op << " " << c.bKind;
+        EXPECT_EQ(Read(kCntCmp, 1), c.expected)
+            << c.aKind << " " << c.offset << " " << c.op << " " << c.bKind;
     }
 }
 

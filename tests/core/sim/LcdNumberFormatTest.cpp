@@ -16,14 +16,15 @@ TEST(LcdNumberFormatTest, TimerValues) {
         const char* text;
     };
     const Case cases[] = {
-        {kUnitHundredths, 5, " 0.05"}, {kUnitHundredths, 1234, "12.34"}, {kUnitHundredths, 0, " 0.00"},
-        {kUnitTenths, 5, "  0.5"},     {kUnitTenths, 123, " 12.3"},      {kUnitTenths, 38, "  3.8"},
-        {kUnitTenths, 9999, "999.9"},  {kUnitTenths, 1000, "100.0"},     {kUnitMinSec, 754, "12:34"},
-        {kUnitHrMin, 59, "00:59"},     {kUnitMinSec, 5999, "99:59"},     {kUnitHours, 7, "   7"},
-        {kUnitHours, 0, "   0"},       {kUnitHours, 1200, "1200"},       {kUnitFstCnt1, 0, "    0"},
-        {kUnitTmrTick2, 65535, "65535"}, {kUnitTmrTick1, 100, "  100"},  {42, 12, "   12"},
+        {kUnitHundredths, 5, " 0.05"},   {kUnitHundredths, 1234, "12.34"}, {kUnitHundredths, 0, " 0.00"},
+        {kUnitTenths, 5, "  0.5"},       {kUnitTenths, 123, " 12.3"},      {kUnitTenths, 38, "  3.8"},
+        {kUnitTenths, 9999, "999.9"},    {kUnitTenths, 1000, "100.0"},     {kUnitMinSec, 754, "12:34"},
+        {kUnitHrMin, 59, "00:59"},       {kUnitMinSec, 5999, "99:59"},     {kUnitHours, 7, "   7"},
+        {kUnitHours, 0, "   0"},         {kUnitHours, 1200, "1200"},       {kUnitFstCnt1, 0, "    0"},
+        {kUnitTmrTick2, 65535, "65535"}, {kUnitTmrTick1, 100, "  100"},    {42, 12, "   12"},
     };
-    for (const Case& c : cases) EXPECT_EQ(LcdTimerValue(c.unit, c.value).Str(), c.text) << c.unit << " " << c.value;
+    for (const Case& c : cases)
+        EXPECT_EQ(LcdTimerValue(c.unit, c.value).Str(), c.text) << c.unit << " " << c.value;
 }
 
 TEST(LcdNumberFormatTest, CountsAnalogAndTemperatures) {
@@ -35,14 +36,23 @@ TEST(LcdNumberFormatTest, CountsAnalogAndTemperatures) {
         int32_t format;
         const char* text;
     };
-    const Case cases[] = {{5, 1, "  0.5"},   {-5, 2, "-0.05"}, {450, 1, " 45.0"}, {1234, 0, " 1234"},
-                          {-999, 1, "-99.9"}, {1000, 2, "10.00"}, {-999, 0, " -999"}, {7, 9, "    7"},
-                          {-1000, 2, "-10.00"}};
-    for (const Case& c : cases) EXPECT_EQ(LcdAnalogValue(c.value, c.format).Str(), c.text) << c.value << " " << c.format;
-    EXPECT_EQ(LcdTemperature(25).Str(), " 25\xB0" "C");
-    EXPECT_EQ(LcdTemperature(-50).Str(), "-50\xB0" "C");
-    EXPECT_EQ(LcdTemperature(150).Str(), "150\xB0" "C");
-    EXPECT_EQ(LcdTemperature(-5).Str(), " -5\xB0" "C");
+    const Case cases[] = {{5, 1, "  0.5"},    {-5, 2, "-0.05"},   {450, 1, " 45.0"},
+                          {1234, 0, " 1234"}, {-999, 1, "-99.9"}, {1000, 2, "10.00"},
+                          {-999, 0, " -999"}, {7, 9, "    7"},    {-1000, 2, "-10.00"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(LcdAnalogValue(c.value, c.format).Str(), c.text) << c.value << " " << c.format;
+    EXPECT_EQ(LcdTemperature(25).Str(),
+              " 25\xB0"
+              "C");
+    EXPECT_EQ(LcdTemperature(-50).Str(),
+              "-50\xB0"
+              "C");
+    EXPECT_EQ(LcdTemperature(150).Str(),
+              "150\xB0"
+              "C");
+    EXPECT_EQ(LcdTemperature(-5).Str(),
+              " -5\xB0"
+              "C");
 }
 
 TEST(LcdNumberFormatTest, ExtremeValuesStayInsideTheField) {
@@ -61,10 +71,10 @@ TEST(PanelFormatTest, TimerPresetsAsTheTablesShowThem) {
         const char* text;
     };
     const Case cases[] = {{kUnitHundredths, 10, false, "00.10"}, {kUnitTenths, 10, false, "001.0"},
-                          {kUnitMinSec, 754, false, "12:34"},     {kUnitHours, 7, false, "0007"},
-                          {kUnitFstCnt2, 7, false, "00007"},      {kUnitHundredths, 0, true, "--.--"},
-                          {kUnitTenths, 0, true, "---.-"},        {kUnitHrMin, 0, true, "--:--"},
-                          {kUnitHours, 0, true, "----"},          {kUnitTmrTick1, 0, true, "-----"}};
+                          {kUnitMinSec, 754, false, "12:34"},    {kUnitHours, 7, false, "0007"},
+                          {kUnitFstCnt2, 7, false, "00007"},     {kUnitHundredths, 0, true, "--.--"},
+                          {kUnitTenths, 0, true, "---.-"},       {kUnitHrMin, 0, true, "--:--"},
+                          {kUnitHours, 0, true, "----"},         {kUnitTmrTick1, 0, true, "-----"}};
     for (const Case& c : cases) EXPECT_EQ(FormatTimerValue(c.unit, c.value, c.dashed), c.text) << c.unit;
 }
 

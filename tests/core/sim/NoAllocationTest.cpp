@@ -12,6 +12,9 @@
 #include "model/Project.h"
 #include "sim/SimulationEngine.h"
 
+// The replacements pair malloc with free themselves.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 std::atomic<bool> gCounting{false};
 std::atomic<long> gAllocations{0};
@@ -22,16 +25,28 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace kt7::test {
 namespace {
 
-WallClockTime FixedClock() { return {2024, 1, 1, 12, 0, 0}; }
+WallClockTime FixedClock() {
+    return {2024, 1, 1, 12, 0, 0};
+}
 
 TEST(NoAllocationTest, CountingWorks) {
     gAllocations = 0;
@@ -56,8 +71,10 @@ TEST(NoAllocationTest, BusySimulatedHourAllocatesNothing) {
         // The diagram is stable: a Scan only runs to the pass limit while an input filter or an
         // analog comparator delay holds a value back (those report a change in every pass).
         bool delayPending = false;
-        for (const AnalogComparatorState& cmp : image->analogComparators) delayPending |= cmp.raw != cmp.output;
-        for (const FilteredInputState& input : image->discreteInputs) delayPending |= input.raw != input.filtered;
+        for (const AnalogComparatorState& cmp : image->analogComparators)
+            delayPending |= cmp.raw != cmp.output;
+        for (const FilteredInputState& input : image->discreteInputs)
+            delayPending |= input.raw != input.filtered;
         if (image->lastScanPasses >= static_cast<uint32_t>(kSimPassLimit) && !delayPending) ++unsettledScans;
         ScanPass(*image, project.Blocks());
     }

@@ -1,11 +1,10 @@
-#include "sim/PanelLayout.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "model/Operands.h"
 #include "model/Project.h"
+#include "sim/PanelLayout.h"
 #include "sim/SimulationEngine.h"
 
 namespace kt7 {

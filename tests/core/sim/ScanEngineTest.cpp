@@ -1,8 +1,8 @@
 // Power flow, contact reading, discrete output and auxiliary relay coils, PowerONRst and the
 // pass limit.
 
-#include "sim/PanelView.h"
 #include "core/sim/SimTestSupport.h"
+#include "sim/PanelView.h"
 
 namespace kt7::test {
 namespace {
@@ -65,7 +65,7 @@ TEST_F(ScanEngineTest, VerticalLinkNeverBypassesAContact) {
 
 TEST_F(ScanEngineTest, InverterAndLinkCells) {
     Line(1, {C(kInverter, 0)}, Coil(kDQ, 1));               // the rail is always 1
-    Line(2, {C(kDIn, 1), C(kInverter, 0)}, Coil(kDQ, 2));  // 1 after an open contact
+    Line(2, {C(kDIn, 1), C(kInverter, 0)}, Coil(kDQ, 2));   // 1 after an open contact
     Line(3, {C(kLink, 0, kNormallyClosed)}, Coil(kDQ, 3));  // a Link is never inverted
     Start();
     EXPECT_EQ(Dq(1), 0);

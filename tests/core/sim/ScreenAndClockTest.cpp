@@ -14,7 +14,7 @@ namespace kt7::test {
 namespace {
 
 class ScreenTest : public SimTest {
-protected:
+  protected:
     void SetUp() override {
         // A one-second welcome screen, so the tests start from the I/O states screen quickly.
         Blocks().runTimeScreens[0][0].duration = 1;
@@ -64,7 +64,8 @@ TEST_F(ScreenTest, IoStatesScreenShowsInputsOutputsAndTheBlinkingAsterisk) {
     Ticks(5);
     const std::string later(image.display.text, kLcdCellCount);
     EXPECT_EQ(later[firstHalf ? 15 : 31], '*');
-    EXPECT_EQ(BuildPanelView(image, Blocks(), Language::English).lcdCaption, MessageString(100, Language::English));
+    EXPECT_EQ(BuildPanelView(image, Blocks(), Language::English).lcdCaption,
+              MessageString(100, Language::English));
 }
 
 TEST_F(ScreenTest, IoStatesBacklightSettings) {
@@ -185,7 +186,9 @@ TEST_F(ScreenTest, ParameterValuesAreWrittenIntoTheText) {
         {kScreenParamCounterPreset, 5, 1, 1, "   17ran        |Time left:      "},
         // A value that runs past the end of line 1 continues on line 2.
         {kScreenParamCounterPresetMinusCounter, 5, 1, 14, "1. Ekran        |17me left:      "},
-        {kScreenParamPtcReading, 1, 1, 1, " 25\xC2\xB0" "Cran        |Time left:      "},
+        {kScreenParamPtcReading, 1, 1, 1,
+         " 25\xC2\xB0"
+         "Cran        |Time left:      "},
         {kScreenParamTime, 1, 1, 9, "1. Ekran07:05:09|Time left:      "},
         {kScreenParamDate, 1, 2, 7, "1. Ekran        |Time l01/03/2024"},
         {kScreenParamCounter, 33, 1, 1, "1. Ekran        |Time left:      "},  // no such counter
@@ -210,7 +213,8 @@ TEST_F(ScreenTest, LcdCaptionFollowsTheDisplayedScreen) {
     Ticks(10);
     Press(1);
     Ticks(1);
-    EXPECT_EQ(LcdCaption(image, Language::English), std::string(MessageString(101, Language::English)) + "12");
+    EXPECT_EQ(LcdCaption(image, Language::English),
+              std::string(MessageString(101, Language::English)) + "12");
 }
 
 TEST(SimulatedClockTest, MonthLengthsAndWeekdays) {
@@ -242,7 +246,7 @@ TEST_F(ClockTest, TrackBarsClampAndAlarmContactsFollow) {
     Line(1, {C(kRTCWA, 1)}, Coil(kDQ, 1));
     Line(2, {C(kRTCYA, 8)}, Coil(kDQ, 2));
     Start();
-    EXPECT_EQ(Dq(1), 0);  // 1 January 2009, 00:00, a Thursday
+    EXPECT_EQ(Dq(1), 0);                                     // 1 January 2009, 00:00, a Thursday
     SetClockTrackBars(image, Blocks(), 4, 3, 2024, 7 * 60);  // Monday 07:00
     EXPECT_EQ(Dq(1), 1);
     SetClockTrackBars(image, Blocks(), 9, 3, 2024, 7 * 60);  // Saturday

@@ -17,13 +17,21 @@ namespace kt7::test {
 inline ContactCell C(int32_t kind, int32_t number, int32_t variant = kNormallyOpen) {
     return {kind, number, variant};
 }
-inline ContactCell NC(int32_t kind, int32_t number) { return {kind, number, kNormallyClosed}; }
-inline ContactCell Rise(int32_t kind, int32_t number) { return {kind, number, kRisingEdge}; }
-inline ContactCell Fall(int32_t kind, int32_t number) { return {kind, number, kFallingEdge}; }
-inline CoilCell Coil(int32_t kind, int32_t number, int32_t type = 0) { return {kind, number, type}; }
+inline ContactCell NC(int32_t kind, int32_t number) {
+    return {kind, number, kNormallyClosed};
+}
+inline ContactCell Rise(int32_t kind, int32_t number) {
+    return {kind, number, kRisingEdge};
+}
+inline ContactCell Fall(int32_t kind, int32_t number) {
+    return {kind, number, kFallingEdge};
+}
+inline CoilCell Coil(int32_t kind, int32_t number, int32_t type = 0) {
+    return {kind, number, type};
+}
 
 class SimTest : public ::testing::Test {
-protected:
+  protected:
     Project project;
     std::unique_ptr<SimulationImage> imagePointer = std::make_unique<SimulationImage>();
     SimulationImage& image = *imagePointer;
@@ -49,7 +57,9 @@ protected:
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) Tick(image, Blocks());
     }
-    void Press(int din) { InputButtonDown(image, Blocks(), InputGroup::DiscreteInput, din, MouseButton::Left, false); }
+    void Press(int din) {
+        InputButtonDown(image, Blocks(), InputGroup::DiscreteInput, din, MouseButton::Left, false);
+    }
     void Release(int din) { InputButtonUp(image, Blocks(), InputGroup::DiscreteInput, din, false); }
     void SetInput(int din, bool on) { on ? Press(din) : Release(din); }
     uint8_t Read(int32_t kind, int32_t number) const { return ContactValue(image, kind, number); }

@@ -9,7 +9,7 @@ namespace kt7::test {
 namespace {
 
 class StateMachineTest : public SimTest {
-protected:
+  protected:
     void SetUp() override {
         // DIn1 SmAEn, DIn2 SmARst, DIn3 SmAJmp, DIn4 SmAIn1, DIn5 SmAIn2; SmAQ1 -> DQ1.
         Line(1, {C(kDIn, 1)}, Coil(kSmA, 4));
@@ -169,7 +169,9 @@ TEST_F(StateMachineTest, GroupCaption) {
     const PanelView view = BuildPanelView(image, Blocks(), Language::English);
     EXPECT_EQ(view.machines[0].caption.rfind("  State No: 1 / ", 0), 0u);
     EXPECT_EQ(view.machines[0].inputs[kSmRowEn], LampColor::Green);
-    EXPECT_EQ(BuildPanelView(image, Blocks(), Language::Turkish).machines[0].caption.rfind("  Durum No: 1 / ", 0), 0u);
+    EXPECT_EQ(
+        BuildPanelView(image, Blocks(), Language::Turkish).machines[0].caption.rfind("  Durum No: 1 / ", 0),
+        0u);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ struct TimerCase {
 };
 
 class TimerModesTest : public SimTest {
-protected:
+  protected:
     void SetUp() override {
         Line(1, {C(kDIn, 1)}, Coil(kTmr, 1, 0));
         Line(2, {C(kDIn, 2)}, Coil(kTmr, 1, 1));
@@ -59,7 +59,9 @@ protected:
     }
 };
 
-std::string Repeat(char c, size_t n) { return std::string(n, c); }
+std::string Repeat(char c, size_t n) {
+    return std::string(n, c);
+}
 
 TEST_F(TimerModesTest, Timelines) {
     const TimerCase cases[] = {
@@ -82,18 +84,24 @@ TEST_F(TimerModesTest, Timelines) {
         {"G one shot after OFF", kTimerModeG, kUnitTenths, 3, 0, "1100000000", "", "", "0011000000"},
         {"H one shot at both edges", kTimerModeH, kUnitTenths, 3, 0, "1100000000", "", "", "1111000000"},
         {"I flashes symmetric when tB is 0", kTimerModeI, kUnitTenths, 5, 0, Repeat('1', 20) + "00", "", "",
-         "1111" "00000" "11111" "00000" "1" "00"},
+         "1111"
+         "00000"
+         "11111"
+         "00000"
+         "1"
+         "00"},
         {"J flashes after an edge until RESET", kTimerModeJ, kUnitTenths, 2, 3, "1000000000000",
          "0000000000010", "", "1000110001100"},
         {"K off tA then on tB after the falling edge", kTimerModeK, kUnitTenths, 2, 3, "11000000000", "", "",
          "00011100000"},
-        {"L on delay then off delay", kTimerModeL, kUnitMinSec, 3, 2, Repeat('1', 35) + Repeat('0', 30), "", "",
-         Repeat('0', 29) + Repeat('1', 25) + Repeat('0', 11)},
+        {"L on delay then off delay", kTimerModeL, kUnitMinSec, 3, 2, Repeat('1', 35) + Repeat('0', 30), "",
+         "", Repeat('0', 29) + Repeat('1', 25) + Repeat('0', 11)},
         {"L falls during the on delay: on at 3 s, off at 4 s", kTimerModeL, kUnitMinSec, 3, 2,
          Repeat('1', 20) + Repeat('0', 30), "", "", Repeat('0', 29) + Repeat('1', 10) + Repeat('0', 11)},
-        {"L falls too early: never on", kTimerModeL, kUnitMinSec, 3, 2, Repeat('1', 5) + Repeat('0', 45), "", "",
-         Repeat('0', 50)},
-        {"GATE holds the count", kTimerModeA, kUnitTenths, 3, 0, Repeat('1', 10), "", "0111000000", "0000011111"},
+        {"L falls too early: never on", kTimerModeL, kUnitMinSec, 3, 2, Repeat('1', 5) + Repeat('0', 45), "",
+         "", Repeat('0', 50)},
+        {"GATE holds the count", kTimerModeA, kUnitTenths, 3, 0, Repeat('1', 10), "", "0111000000",
+         "0000011111"},
         {"an unknown mode never runs", 12, kUnitTenths, 0, 0, "1111", "", "", "0000"},
         {"a negative tA expires at the next tick", kTimerModeA, kUnitTenths, -5, 0, "11", "", "", "11"},
     };
@@ -128,7 +136,8 @@ TEST_F(TimerModesTest, FastCounterUnitCountsOnlyPulses) {
     StartSettled();
     Press(3);  // GATE is irrelevant here; START comes from DIn1 below without counting edges twice
     Release(3);
-    InputButtonDown(image, Blocks(), InputGroup::DiscreteInput, 1, MouseButton::Left, true);  // START, one edge
+    InputButtonDown(image, Blocks(), InputGroup::DiscreteInput, 1, MouseButton::Left,
+                    true);  // START, one edge
     Ticks(3);
     EXPECT_EQ(image.timers[0].count, 1);  // the press itself was the first pulse
     InputButtonDown(image, Blocks(), InputGroup::DiscreteInput, 1, MouseButton::Right, true);

@@ -13,10 +13,12 @@ using Channels = WeeklyAlarmChannel[kAlarmChannelCount];
 
 constexpr int kMonday = 1, kFriday = 5, kSaturday = 6, kSunday = 7;
 
-int Minute(int hour, int minute) { return hour * 60 + minute; }
+int Minute(int hour, int minute) {
+    return hour * 60 + minute;
+}
 
 class WeeklyAlarmTest : public ::testing::Test {
-protected:
+  protected:
     Channels channels;
     void SetUp() override { std::memset(channels, 0, sizeof(channels)); }
     void Channel(int k, int on, int onTime, int off, int offTime, std::initializer_list<int> days) {
@@ -35,11 +37,12 @@ TEST_F(WeeklyAlarmTest, WorkingHoursMondayToFriday) {
         int day, minute;
         bool on;
     };
-    const Case cases[] = {{kMonday, Minute(6, 59), false}, {kMonday, Minute(7, 0), true},
-                          {kMonday, Minute(16, 59), true}, {kMonday, Minute(17, 0), false},
-                          {kFriday, Minute(12, 0), true},  {kSaturday, Minute(12, 0), false},
+    const Case cases[] = {{kMonday, Minute(6, 59), false},  {kMonday, Minute(7, 0), true},
+                          {kMonday, Minute(16, 59), true},  {kMonday, Minute(17, 0), false},
+                          {kFriday, Minute(12, 0), true},   {kSaturday, Minute(12, 0), false},
                           {kSunday, Minute(23, 59), false}, {kSunday, 0, false}};
-    for (const Case& c : cases) EXPECT_EQ(WeeklyAlarmState(channels, c.day, c.minute), c.on) << c.day << " " << c.minute;
+    for (const Case& c : cases)
+        EXPECT_EQ(WeeklyAlarmState(channels, c.day, c.minute), c.on) << c.day << " " << c.minute;
 }
 
 TEST_F(WeeklyAlarmTest, OnlyOnKeepsTheAlarmOnAllWeek) {
@@ -94,10 +97,10 @@ TEST(YearlyAlarmTest, Rules) {
         bool on;
     };
     const Case cases[] = {
-        {&summer, 2015, 5, 31, false}, {&summer, 2015, 6, 1, true},   {&summer, 2030, 8, 31, true},
-        {&summer, 2030, 9, 1, false},  {&offOnly, 2020, 1, 1, false}, {&offOnly, 2020, 7, 1, false},
-        {&span, 2010, 3, 14, false},   {&span, 2010, 3, 15, true},    {&span, 2011, 1, 1, true},
-        {&span, 2012, 2, 10, true},    {&span, 2012, 2, 11, false},   {&everyFirst, 2020, 4, 1, true},
+        {&summer, 2015, 5, 31, false},    {&summer, 2015, 6, 1, true},   {&summer, 2030, 8, 31, true},
+        {&summer, 2030, 9, 1, false},     {&offOnly, 2020, 1, 1, false}, {&offOnly, 2020, 7, 1, false},
+        {&span, 2010, 3, 14, false},      {&span, 2010, 3, 15, true},    {&span, 2011, 1, 1, true},
+        {&span, 2012, 2, 10, true},       {&span, 2012, 2, 11, false},   {&everyFirst, 2020, 4, 1, true},
         {&everyFirst, 2020, 4, 2, false},
     };
     for (const Case& c : cases)

@@ -1,12 +1,16 @@
 // The Data Transfer commands on a scripted port that never answers: the questions, the busy state
 // (progress bar, label, closed menus) while the conversation runs, the failure message and the
 // port closed at the end.
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QProgressBar>
 #include <QtTest>
 
 #include "GuiTestSupport.h"
 #include "device/SerialLink.h"
+#include "serial/QtSerialLink.h"
 
 using namespace kt7;
 
@@ -65,6 +69,7 @@ class LadderDeviceTest : public QObject {
     void DownloadWithoutAnswerFails();
     void EraseAndResetAskFirst();
     void CheckDeviceWithoutAnswer();
+    void DownloadToTheEmulator();
 
   private:
     std::unique_ptr<test::DialogScript> dialogs;
@@ -137,6 +142,43 @@ void LadderDeviceTest::CheckDeviceWithoutAnswer() {
     QCOMPARE(log.closes, 1);
     QCOMPARE(dialogs->Seen().back().text, QString::fromUtf8(MessageString(34, Language::Turkish)));
     QCOMPARE(dialogs->Seen().back().title, QString("Hata"));
+}
+
+void LadderDeviceTest::DownloadToTheEmulator() {
+    // The whole command against the device emulator on a pseudo-terminal, through the real port.
+    const QString emulator =
+        QDir(QCoreApplication::applicationDirPath()).filePath("../tools/devsim/kt7-devsim");
+    if (!QFile::exists(emulator)) QSKIP("kt7-devsim is not built");
+    QProcess devsim;
+    devsim.start(emulator, {"--max-seconds", "120"});
+    QVERIFY(devsim.waitForStarted());
+    QVERIFY(devsim.waitForReadyRead(10000));
+    const std::string terminal = devsim.readLine().trimmed().toStdString();
+    QVERIFY(!terminal.empty());
+    TMainForm::SetDevicePortFactory([terminal](int) {
+        TMainForm::DevicePort port;
+        port.link = std::make_unique<QtSerialLink>();
+        port.name = terminal;
+        return port;
+    });
+    std::vector<QString> seen;
+    TLadderInformationForm::SetAnswerHook([&seen](TLadderInformationForm& form) {
+        seen.push_back(form.MessageLabel->text());
+        // No review of the warnings; every other question (a missing clock, offsets) Yes.
+        return form.MessageLabel->text() == QString::fromUtf8(MessageString(55, Language::English))
+                   ? kResultSecond
+                   : kResultFirst;
+    });
+    test::BuildSampleDiagram(form->CurrentProject());
+    form->Action(MenuId::English)->trigger();
+    form->Action(MenuId::Download)->trigger();
+    TLadderInformationForm::SetAnswerHook({});
+    devsim.terminate();
+    devsim.waitForFinished(5000);
+    qInfo() << "emulator:" << devsim.readAllStandardOutput().trimmed() << "dialogs:" << seen.size();
+    QVERIFY(!seen.empty());
+    QCOMPARE(seen.back(), QString::fromUtf8(MessageString(61, Language::English)));
+    QVERIFY(!form->CommProgressBar()->isVisible());
 }
 
 QTEST_MAIN(LadderDeviceTest)

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QtTest>
+#include <ctime>
 #include <initializer_list>
 
 #include "../core/sim/BusyDiagram.h"
@@ -101,6 +102,13 @@ struct PaintCounter : QObject {
     }
 };
 
+// CPU time of this thread, so that a busy machine does not count against the figure.
+qint64 ThreadCpuNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 LampColor LampOf(SimLamp* lamp) {
     return lamp ? lamp->Color() : LampColor::Gold;
 }
@@ -121,6 +129,8 @@ class SimulationPanelTest : public QObject {
     void PasswordAndAnalogControls();
     void GroupsAreDraggedAndTheLcdForwards();
     void LanguageSwitchRecaptions();
+    void OutOfRangeOperandsShowNothing();
+    void MainWindowStartAndStop();
     void MainWindowScreenshotsAndTickCost();
 };
 
@@ -194,6 +204,11 @@ void SimulationPanelTest::ViewItemsShowAndHideGroups() {
     QVERIFY(analog->isChecked());
     QVERIFY(panel.Group(PanelGroup::AnalogInputs)->isVisible());
     QVERIFY(panel.Group(PanelGroup::AnalogComparators)->isVisible());
+    panel.SetGroupShown(PanelGroup::Lcd, false);
+    QVERIFY(!panel.ViewAction(PanelGroup::Lcd)->isChecked());
+    QVERIFY(!panel.Group(PanelGroup::Lcd)->isVisible());
+    panel.SetGroupShown(PanelGroup::Keys, true);  // no key in the diagram: its item is disabled
+    QVERIFY(!panel.Group(PanelGroup::Keys)->isVisible());
 }
 
 void SimulationPanelTest::InputButtonsHoldAndToggle() {
@@ -547,6 +562,98 @@ void SimulationPanelTest::LanguageSwitchRecaptions() {
     QVERIFY(clockLabel);
 }
 
+void SimulationPanelTest::OutOfRangeOperandsShowNothing() {
+    // A file may hold any kind and number: the panel shows nothing for them and keeps running.
+    Bench bench;
+    LadderDiagram& d = bench.project.Diagram();
+    d.Contact(1, 1) = {kDIn, 29, kNormallyOpen};
+    d.Contact(2, 1) = {kNetIn, -4, kNormallyOpen};
+    d.Contact(3, 1) = {77, 1, 9};
+    d.Contact(4, 1) = {kSmA, 17, kNormallyOpen};
+    d.Coil(1) = {kSmB, 21, 0};
+    d.Coil(2) = {kTmr, 33, 7};
+    d.Coil(3) = {kScr, 40, 1};
+    bench.Start();
+    SimulationPanel& panel = *bench.panel;
+    for (int g = 0; g < kPanelGroupCount; ++g) {
+        const PanelGroup group = static_cast<PanelGroup>(g);
+        if (group != PanelGroup::Lcd)
+            QVERIFY2(!panel.Group(group)->isVisible(), qPrintable(panel.Group(group)->objectName()));
+    }
+    bench.Ticks(20);
+    panel.HandleInputMouseDown(InputGroup::DiscreteInput, 29, Qt::LeftButton);
+    panel.HandleInputMouseUp(InputGroup::NetIn, 0);
+    panel.HandleSimPswdMouseDown(5);
+    panel.AnalogTrackBarChange(static_cast<AnalogBar>(9));
+    QVERIFY(panel.Running());
+    QCOMPARE(panel.LineState(0).coilEnergised, false);
+    QCOMPARE(panel.LineState(257).coilEnergised, false);
+}
+
+void SimulationPanelTest::MainWindowStartAndStop() {
+    test::DialogScript dialogs;
+    TMainForm form;
+    form.resize(1400, 900);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Project& project = form.CurrentProject();
+    SimulationPanel* panel = form.findChild<SimulationPanel*>();
+    QVERIFY(panel != nullptr);
+
+    // A diagram that fails the syntax check does not start the panel.
+    project.Diagram().Contact(1, 1) = {kDIn, 1, kNormallyOpen};
+    form.SimulationButtonClick();
+    QVERIFY(!form.SimulationMode());
+    QVERIFY(!panel->Running());
+    QVERIFY(!panel->Group(PanelGroup::DiscreteInputs)->isVisible());
+
+    project.Diagram().Clear();
+    Line(project, 1, {C(kDIn, 1)}, {kDQ, 1, 0});
+    Line(project, 2, {C(kDQ, 1), C(kDIn, 2, kNormallyClosed)}, {kAux, 1, 0});
+    form.Grid()->SelectCell({3, 2});
+    form.SimulationButtonClick();
+    QVERIFY(form.SimulationMode());
+    QVERIFY(panel->Running());
+    QVERIFY(panel->Timer1().isActive());
+    QVERIFY(form.Grid()->SimulationMode());
+    QCOMPARE(form.Grid()->CurrentCell(), (GridPosition{kCommentColumn, 2}));
+    for (MenuId id : {MenuId::File, MenuId::Settings, MenuId::DataTransfer, MenuId::Miscellaneous})
+        QVERIFY(!form.Menu(id)->menuAction()->isEnabled());
+    QMenu* view = form.Menu(MenuId::View);
+    QVERIFY(view->menuAction()->isEnabled());
+    QVERIFY(view->actions().contains(panel->ViewAction(PanelGroup::DiscreteInputs)));
+    QVERIFY(view->actions().contains(panel->ViewAction(PanelGroup::Lcd)));
+    QVERIFY(panel->Group(PanelGroup::DiscreteInputs)->isVisible());
+    QVERIFY(panel->Group(PanelGroup::DiscreteOutputs)->isVisible());
+    QVERIFY(panel->Group(PanelGroup::Lcd)->isVisible());
+    QVERIFY(!panel->Group(PanelGroup::Keys)->isVisible());
+    // The 100 ms clock runs the ticks.
+    QTRY_VERIFY_WITH_TIMEOUT(panel->Image().ticksSinceStart >= 3, 2000);
+
+    // The diagram follows the panel: DIn1 pressed powers line 1 and, through DQ1, line 2.
+    QTest::mousePress(panel->InputButton(InputGroup::DiscreteInput, 1), Qt::LeftButton);
+    QVERIFY(panel->LineState(1).coilEnergised);
+    QVERIFY(panel->LineState(2).operandOn[0]);
+    QVERIFY(panel->LineState(2).coilEnergised);
+    QTest::mouseRelease(panel->InputButton(InputGroup::DiscreteInput, 1), Qt::LeftButton);
+    QVERIFY(!panel->LineState(2).coilEnergised);
+
+    // The language menu stays open while simulating and re-captions the panel.
+    form.Action(MenuId::Turkish)->trigger();
+    QCOMPARE(panel->Group(PanelGroup::DiscreteInputs)->title(), QString::fromUtf8("Sayısal Girişler"));
+
+    form.EditorButtonClick();
+    QVERIFY(!form.SimulationMode());
+    QVERIFY(!panel->Running());
+    QVERIFY(!panel->Timer1().isActive());
+    for (int g = 0; g < kPanelGroupCount; ++g)
+        QVERIFY(!panel->Group(static_cast<PanelGroup>(g))->isVisible());
+    for (MenuId id : {MenuId::File, MenuId::Settings, MenuId::DataTransfer, MenuId::Miscellaneous})
+        QVERIFY(form.Menu(id)->menuAction()->isEnabled());
+    QVERIFY(!view->menuAction()->isEnabled());
+    QCOMPARE(form.Grid()->CurrentCell(), (GridPosition{3, 2}));
+}
+
 void SimulationPanelTest::MainWindowScreenshotsAndTickCost() {
     test::DialogScript dialogs;
     TMainForm form;
@@ -599,9 +706,13 @@ void SimulationPanelTest::MainWindowScreenshotsAndTickCost() {
     const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath("screenshots");
     QDir().mkpath(folder);
     QVERIFY(form.grab().save(QDir(folder).filePath("simulation-panel-en.png")));
+    const QRect panelArea =
+        panel->Group(PanelGroup::Lcd)->geometry().united(panel->Group(PanelGroup::AnalogInputs)->geometry());
+    QVERIFY(form.centralWidget()
+                ->grab(panelArea.adjusted(0, 0, 420, 0))
+                .save(QDir(folder).filePath("simulation-panel-en-detail.png")));
     project.Blocks().language = 1;
     form.UpdateLanguage();
-    panel->UpdateLanguage();
     QCoreApplication::processEvents();
     QVERIFY(form.grab().save(QDir(folder).filePath("simulation-panel-tr.png")));
     form.EditorButtonClick();
@@ -612,7 +723,6 @@ void SimulationPanelTest::MainWindowScreenshotsAndTickCost() {
     project.Diagram().Clear();
     project.Blocks().language = 0;
     form.UpdateLanguage();
-    panel->UpdateLanguage();
     test::BuildBusyDiagram(project.Blocks());
     dialogs.Clear();
     form.SimulationButtonClick();
@@ -649,22 +759,26 @@ void SimulationPanelTest::MainWindowScreenshotsAndTickCost() {
     constexpr int kTicks = 300;
     const uint32_t scansBefore = panel->Image().scanCount;
     QElapsedTimer timer;
-    qint64 elapsed = 0, worst = 0, worstTick = 0;
+    qint64 elapsed = 0, worst = 0, cpu = 0, worstCpu = 0;
     for (int i = 0; i < kTicks; ++i) {
         drive(300 + i);
         QCoreApplication::processEvents();
+        const qint64 cpuStart = ThreadCpuNanoseconds();
         timer.start();
         panel->Timer1Timer();
-        worstTick = std::max(worstTick, timer.nsecsElapsed());
         QCoreApplication::processEvents();  // paints what the tick changed
         const qint64 spent = timer.nsecsElapsed();
+        const qint64 spentCpu = ThreadCpuNanoseconds() - cpuStart;
         elapsed += spent;
         worst = std::max(worst, spent);
+        cpu += spentCpu;
+        worstCpu = std::max(worstCpu, spentCpu);
     }
     qInfo(
-        "tick with the busy diagram and every group visible, painting included: %.3f ms on average, %.3f ms "
-        "at worst (the tick and panel refresh alone at worst %.3f ms; %u scans in %d ticks)",
-        elapsed / 1e6 / kTicks, worst / 1e6, worstTick / 1e6, panel->Image().scanCount - scansBefore, kTicks);
+        "tick with the busy diagram and every group visible, refresh and painting included: wall %.3f ms on "
+        "average, %.3f ms at worst; CPU %.3f ms on average, %.3f ms at worst (%u scans in %d ticks)",
+        elapsed / 1e6 / kTicks, worst / 1e6, cpu / 1e6 / kTicks, worstCpu / 1e6,
+        panel->Image().scanCount - scansBefore, kTicks);
     QVERIFY(panel->Image().scanCount - scansBefore > 0);
     QVERIFY2(paints.count > kTicks / 10, "the measured ticks really repainted the diagram and the LCD");
 }

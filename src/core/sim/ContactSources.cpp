@@ -200,9 +200,17 @@ void CompileDiagram(SimulationImage& image, const LadderDiagram& diagram) {
         image.upLineCount[column] = 0;
         image.inverterLineCount[column] = 0;
         image.edgeLineCount[column] = 0;
+        image.contactLineCount[column] = 0;
         for (int line = 0; line < kLineCount; ++line) {
-            const CompiledContact compiled = CompileContact(image, diagram.contacts[column][line]);
+            const ContactCell& cell = diagram.contacts[column][line];
+            const CompiledContact compiled = CompileContact(image, cell);
             image.program[column][line] = compiled;
+            image.linkCells[column][line] = cell.kind == kLink;
+            // Link cells always read 1, empty cells and Inverters 0: only the others are evaluated
+            // in a pass.
+            image.contactReading[column][line] = cell.kind == kLink;
+            if (cell.kind != kEmpty && cell.kind != kLink && cell.kind != kInverter)
+                image.contactLines[column][image.contactLineCount[column]++] = static_cast<int16_t>(line);
             if (compiled.form == kFormInverter)
                 image.inverterLines[column][image.inverterLineCount[column]++] = static_cast<int16_t>(line);
             if (compiled.form == kFormEdge)

@@ -28,12 +28,14 @@ uint8_t* InputValue(SimulationImage& image, InputGroup group, int number) {
 void CountFastCounterEdge(SimulationImage& image, const ProjectBlocks& project, int fastCounter) {
     if (fastCounter < 1 || fastCounter > kFastCounterCount) return;
     FastCounterState& counter = image.fastCounters[fastCounter - 1];
-    if (--counter.remaining < 1) {
+    if (counter.remaining <= 1) {  // this edge completes the preset
         counter.remaining = project.fastCounters[fastCounter - 1].preset;
         counter.pulse.value = 1;
         counter.pulse.rising = 1;
         counter.pulse.falling = 0;
         ++image.pendingPulses[fastCounter - 1];
+    } else {
+        --counter.remaining;
     }
 }
 

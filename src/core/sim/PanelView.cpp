@@ -94,6 +94,23 @@ MachinePanelItem MachineItem(const StateMachineState& state, const ProjectBlocks
 
 }  // namespace
 
+Rgb LampRgb(LampColor color) {
+    switch (color) {
+        case LampColor::Green:
+            return {124, 252, 0};
+        case LampColor::Gold:
+            return {255, 215, 0};
+        case LampColor::Red:
+            return {255, 0, 0};
+        default:
+            return {0, 0, 0};
+    }
+}
+
+Rgb LcdCellRgb(bool backlightOn) {
+    return backlightOn ? Rgb{124, 252, 0} : Rgb{192, 220, 192};
+}
+
 std::string FormatTimerValue(int32_t timeUnit, int64_t value, bool dashed) {
     const bool pulseUnit = timeUnit < kUnitHundredths || timeUnit > kUnitHours;
     std::string text;

@@ -20,6 +20,16 @@ enum class LampColor : uint8_t {
 
 enum class CaptionColor : uint8_t { Black, Blue, Yellow, Red };
 
+struct Rgb {
+    uint8_t red, green, blue;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// The colours to paint: lamps, and LCD cells with the backlight on (bright green) or off (pale
+// grey-green).
+Rgb LampRgb(LampColor color);
+Rgb LcdCellRgb(bool backlightOn);
+
 struct TimerPanelItem {
     LampColor lamp = LampColor::Black;
     std::string type;                                // "12:A"

@@ -38,8 +38,11 @@ void PowerFlow(SimulationImage& image) {
         const uint8_t* __restrict in = image.columnPower[column];
         uint8_t* __restrict out = image.columnPower[column + 1];
         const CompiledContact* __restrict cells = image.program[column];
-#pragma GCC unroll 8
-        for (int line = 0; line < kLineCount; ++line) {
+        const uint8_t* __restrict links = image.linkCells[column];
+        for (int line = 0; line < kLineCount; ++line) out[line] = in[line] & links[line];
+        const int16_t* contacts = image.contactLines[column];
+        for (int i = 0, n = image.contactLineCount[column]; i < n; ++i) {
+            const int line = contacts[i];
             const CompiledContact cell = cells[line];
             out[line] = static_cast<uint8_t>((bytes[cell.conduct] ^ cell.invert) & in[line]);
         }
@@ -78,7 +81,9 @@ void RecordContactReadings(SimulationImage& image) {
     for (int column = 0; column < kContactColumns; ++column) {
         uint8_t* __restrict reading = image.contactReading[column];
         const CompiledContact* __restrict cells = image.program[column];
-        for (int line = 0; line < kLineCount; ++line) reading[line] = bytes[cells[line].read];
+        const int16_t* contacts = image.contactLines[column];
+        for (int i = 0, n = image.contactLineCount[column]; i < n; ++i)
+            reading[contacts[i]] = bytes[cells[contacts[i]].read];
     }
 }
 

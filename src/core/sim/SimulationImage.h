@@ -169,8 +169,9 @@ using WallClockFunction = WallClockTime (*)();
 WallClockTime SystemWallClock();
 
 // A contact cell resolved once at start, so a pass evaluates it without decoding it:
-// out = (image[conduct] ^ invert) & in, ContactReading = image[read]. Inverter cells and, while
-// PowerONRst is ON, edge cells are corrected afterwards from per-column lists.
+// out = (image[conduct] ^ invert) & in, ContactReading = image[read]. Link and empty cells only
+// pass or block the power of their line; Inverter cells and, while PowerONRst is ON, edge cells
+// are corrected afterwards from per-column lists.
 struct CompiledContact {
     uint16_t conduct;  // byte offsets into the SimulationImage
     uint16_t read;
@@ -230,6 +231,9 @@ struct SimulationImage {
 
     // Built by InitializeSimulation from the diagram (which cannot change while simulating).
     CompiledContact program[kContactColumns][kLineCount];
+    uint8_t linkCells[kContactColumns][kLineCount];     // 1 where a Link cell passes its input on
+    int16_t contactLines[kContactColumns][kLineCount];  // lines whose cell reads an element
+    int16_t contactLineCount[kContactColumns];
     int16_t inverterLines[kContactColumns][kLineCount];
     int16_t inverterLineCount[kContactColumns];
     int16_t edgeLines[kContactColumns][kLineCount];

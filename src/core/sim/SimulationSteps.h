@@ -37,15 +37,15 @@ inline uint16_t OffsetOf(const SimulationImage& image, const uint8_t* field) {
     return static_cast<uint16_t>(field - ImageBytes(image));
 }
 
-// Sets value, edges and previous of a bit; returns true when it changed or an old edge was set.
+// Sets value, edges and previous of a bit; returns true when it changed (an edge is now set).
+// Consumers see an edge in the pass after it was set; that pass runs because of the change.
 inline bool UpdateBit(uint8_t value, uint8_t& current, uint8_t& previous, uint8_t& rising, uint8_t& falling) {
-    const bool hadEdge = rising | falling;
     current = value;
     rising = !previous && value;
     falling = previous && !value;
     const bool changed = previous != value;
     previous = value;
-    return changed || hadEdge;
+    return changed;
 }
 inline bool UpdateBit(BitState& bit, uint8_t value) {
     return UpdateBit(value, bit.value, bit.previous, bit.rising, bit.falling);

@@ -212,8 +212,11 @@ bool TickTimer(TimerState& timer, const TimerParams& params, const int32_t* pend
         default:
             break;
     }
-    return UpdateBit(timer.output, timer.output, timer.previousOutput, timer.outputRising,
-                     timer.outputFalling);
+    // An edge still pending (a Scan cut short at the pass limit) also asks for a Scan.
+    const bool pendingEdge = timer.outputRising || timer.outputFalling;
+    const bool changed =
+        UpdateBit(timer.output, timer.output, timer.previousOutput, timer.outputRising, timer.outputFalling);
+    return changed || pendingEdge;
 }
 
 }  // namespace

@@ -624,6 +624,8 @@ void TMainForm::SimulationButtonClick() {
     savedSelection_ = grid_->CurrentCell();
     simulation_ = true;
     grid_->SetSimulationMode(true);
+    // The cursor waits in the comment column, where no cell reacts, until the editor returns.
+    grid_->SelectCell(GridPosition{kCommentColumn, savedSelection_.row});
     editorButton_->setEnabled(true);
     simulationButton_->setEnabled(false);
     UpdateMenuStates();

@@ -764,6 +764,11 @@ void SimulationPanel::ShowGroup(PanelGroup group, bool visible) {
     if (visible) box->raise();
 }
 
+void SimulationPanel::SetGroupShown(PanelGroup group, bool shown) {
+    viewActions_[Index(group)]->setChecked(shown);
+    ViewItemClick(group);
+}
+
 void SimulationPanel::ViewItemClick(PanelGroup group) {
     if (!running_) return;
     ShowGroup(group, viewActions_[Index(group)]->isChecked() && viewActions_[Index(group)]->isEnabled());

@@ -169,6 +169,9 @@ class SimulationPanel : public QObject {
     const std::vector<QAction*>& ViewActions() const { return viewActions_; }
     QAction* ViewAction(PanelGroup group) const { return viewActions_[Index(group)]; }
     SimGroupBox* Group(PanelGroup group) const { return groups_[Index(group)]; }
+    // What a View item does: ticks or unticks it and, while simulating, shows or hides its group
+    // (a group whose item is disabled stays hidden).
+    void SetGroupShown(PanelGroup group, bool shown);
 
     // The live diagram state of line 1 … 256 as of the last refresh.
     LineSimulationState LineState(int line) const;

@@ -71,6 +71,9 @@ TEST_F(InputFilterTest, LampsOfInputsOutputsAndRelays) {
     EXPECT_EQ(view.auxiliaries[1], LampColor::Red);
     EXPECT_EQ(view.outputs[3], LampColor::Red);
     EXPECT_EQ(view.outputs[0], LampColor::Black);
+    EXPECT_EQ(LampRgb(LampColor::Green), (Rgb{124, 252, 0}));
+    EXPECT_EQ(LampRgb(LampColor::Gold), (Rgb{255, 215, 0}));
+    EXPECT_EQ(LcdCellRgb(false), (Rgb{192, 220, 192}));
 }
 
 }  // namespace

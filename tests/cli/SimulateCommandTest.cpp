@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "lcd/RunTimeScreenRecords.h"
 #include "model/AnalogRecords.h"
 #include "model/Operands.h"
 #include "model/Project.h"
 #include "model/ProjectFile.h"
+#include "statemachine/StateMachineBlock.h"
 #include "support/CommandRunner.h"
 
 namespace kt7 {
@@ -198,6 +200,36 @@ TEST_F(SimulateCommand, StateMachineStateAndCoilOnlyOperands) {
         "print Scr5 TmrTick1\n");
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "SmAEn=1 SmAJmp=1 SmARst=0 Scr5=0\nScr5=1 TmrTick1=0\n");
+}
+
+TEST_F(SimulateCommand, ScreensAndStateMachineThroughTheLcd) {
+    Line(1, {{kDIn, 1, kNormallyOpen}}, {kScr, 3, 0});
+    Line(2, {{kDIn, 2, kNormallyOpen}}, {kSmA, 4, 0});  // SmAEn
+    Line(3, {{kDIn, 3, kNormallyOpen}}, {kSmA, 5, 0});  // SmAIn1
+    Line(4, {{kSmA, 1, kNormallyOpen}}, {kDQ, 1, 0});
+    SmState& first = Blocks().stateMachines.State(kSmMachineA, 1);
+    first.conditions[0] = {kSmConditionFirstInput, kSmStatusOn, 3};
+    Blocks().stateMachines.State(kSmMachineA, 3).outputs[0] = kSmOutputOn;
+    RunTimeSubScreen& screen = Blocks().runTimeScreens[3][0];
+    screen.parameterKind = kScreenParamSmATimer;
+    screen.parameterRow = 2;
+    screen.parameterColumn = 12;
+    const CommandResult result = Simulate(
+        "on DIn1\n"
+        "wait 2.9\n"
+        "expect lcd \"   ZEVO - KT7|www.zevo.com.tr\"\n"
+        "tick\n"
+        "expect lcd \"3. Ekran|3. Screen    1.0\"\n"
+        "on DIn2\n"
+        "on DIn3\n"
+        "expect SmA.state 3\n"
+        "expect DQ1 1\n"
+        "wait 0.4\n"
+        "expect lcd \"3. Ekran|3. Screen    0.6\"\n"
+        "off DIn1\n"
+        "tick\n"
+        "expect lcd \"I0XX00000000000*|QX000000000 run\"\n");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
 }
 
 TEST_F(SimulateCommand, TraceListsChangedContactsAfterEveryCommandAndTick) {

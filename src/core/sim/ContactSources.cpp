@@ -144,26 +144,25 @@ CompiledContact CompileContact(const SimulationImage& image, const ContactCell& 
 namespace {
 
 CompiledCoil CompileCoil(const SimulationImage& image, int line, const CoilCell& coil) {
-    SimulationImage& writable = const_cast<SimulationImage&>(image);
     const uint8_t type = static_cast<uint8_t>(coil.coilType);
     const int i = coil.number - 1;
     CompiledCoil compiled{static_cast<uint16_t>(line), OffsetOf(image, &image.scratch), 0, 0, 0};
-    auto bitCoil = [&](CoilElementState& element) {
+    auto bitCoil = [&](const CoilElementState& element) {
         compiled.flag = OffsetOf(image, &element.typeDriven[type]);
         compiled.target = OffsetOf(image, type == 3 || type == 5 ? &element.resetInput : &element.setInput);
     };
     switch (coil.kind) {
         case kDQ:
-            bitCoil(writable.outputs[i]);
+            bitCoil(image.outputs[i]);
             break;
         case kAux:
-            bitCoil(writable.auxiliaries[i]);
+            bitCoil(image.auxiliaries[i]);
             break;
         case kScr:
-            bitCoil(writable.screens[i + 1].coil);
+            bitCoil(image.screens[i + 1].coil);
             break;
         case kTmr: {
-            TimerState& timer = writable.timers[i];
+            const TimerState& timer = image.timers[i];
             compiled.target = OffsetOf(image, type == 0   ? &timer.start
                                               : type == 1 ? &timer.reset
                                                           : &timer.gate);
@@ -171,7 +170,7 @@ CompiledCoil CompileCoil(const SimulationImage& image, int line, const CoilCell&
             break;
         }
         case kCnt: {
-            CounterState& counter = writable.counters[i];
+            const CounterState& counter = image.counters[i];
             compiled.target = OffsetOf(image, type == 0   ? &counter.countIn
                                               : type == 1 ? &counter.resetIn
                                                           : &counter.directionIn);
@@ -181,10 +180,10 @@ CompiledCoil CompileCoil(const SimulationImage& image, int line, const CoilCell&
         case kSmA:
         case kSmB:
             compiled.target = OffsetOf(
-                image, &writable.machines[coil.kind == kSmA ? kSmMachineA : kSmMachineB].inputs[i].value);
+                image, &image.machines[coil.kind == kSmA ? kSmMachineA : kSmMachineB].inputs[i].value);
             break;
         case kTmrTick:
-            compiled.target = OffsetOf(image, &writable.timerTicks[i].value);
+            compiled.target = OffsetOf(image, &image.timerTicks[i].value);
             break;
         default:
             break;

@@ -40,12 +40,13 @@ inline uint16_t OffsetOf(const SimulationImage& image, const uint8_t* field) {
 // Sets value, edges and previous of a bit; returns true when it changed (an edge is now set).
 // Consumers see an edge in the pass after it was set; that pass runs because of the change.
 inline bool UpdateBit(uint8_t value, uint8_t& current, uint8_t& previous, uint8_t& rising, uint8_t& falling) {
+    // Bits are 0/1 bytes, so plain bit operations keep this free of branches.
+    const uint8_t changed = previous ^ value;
     current = value;
-    rising = !previous && value;
-    falling = previous && !value;
-    const bool changed = previous != value;
+    rising = changed & value;
+    falling = changed & previous;
     previous = value;
-    return changed;
+    return changed != 0;
 }
 inline bool UpdateBit(BitState& bit, uint8_t value) {
     return UpdateBit(value, bit.value, bit.previous, bit.rising, bit.falling);

@@ -146,10 +146,9 @@ TEST_F(ScanEngineTest, EdgeContactsLastOnePassAndAreBlockedDuringPowerOnReset) {
     Ticks(1);
     EXPECT_EQ(Read(kSys, 1), 0);
     EXPECT_EQ(Dq(1), 0);
-    // The falling edge of DQ1 happened while PowerONRst was still ON in that scan's first pass,
-    // then PowerONRst fell: only an edge that is still pending when it is 0 counts.
-    const int32_t fallsOfDq1 = image.counters[3].count;
-    EXPECT_LE(fallsOfDq1, 1);
+    // PowerONRst falls at the end of the first pass; DQ1 follows in the second, and the third
+    // pass sees its falling edge with nothing blocking it any more.
+    EXPECT_EQ(image.counters[3].count, 1);
     for (int press = 1; press <= 3; ++press) {
         Press(1);
         Ticks(3);  // holding the input does not count again

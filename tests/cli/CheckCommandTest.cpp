@@ -1,37 +1,24 @@
 // kt7 check end to end: projects built with the core, saved, and checked by the real binary.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/Operands.h"
 #include "model/Project.h"
 #include "model/ProjectFile.h"
+#include "support/CommandRunner.h"
 
 namespace kt7 {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using RunResult = test::CommandResult;
 
 class CheckCommand : public ::testing::Test {
   protected:
@@ -49,20 +36,12 @@ class CheckCommand : public ::testing::Test {
         return path;
     }
 
-    RunResult Run(const std::string& arguments) {
-        const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
-        const std::string command =
-            std::string(KT7_BIN) + " " + arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
-        const int status = std::system(command.c_str());
-        RunResult result;
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = ReadAll(out);
-        result.err = ReadAll(err);
-        return result;
-    }
+    static RunResult Run(const std::vector<std::string>& arguments) { return test::RunCommand(KT7_BIN, arguments); }
 
-    RunResult Check(Project& project, const std::string& options = "") {
-        return Run("check '" + Save(project).string() + "'" + options);
+    RunResult Check(Project& project, const std::vector<std::string>& options = {}) {
+        std::vector<std::string> arguments = {"check", Save(project).string()};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        return Run(arguments);
     }
 
     // A line that drives the coil from DIn1 (or reads the contact and drives screen `line`).
@@ -98,7 +77,7 @@ TEST_F(CheckCommand, UseErrorInTurkishWithItsWarnings) {
     Project project;
     PutLine(project, 1, {kDIn, 1, 0}, {kTmr, 4, 0});
     PutLine(project, 2, {kDIn, 2, 0}, {kTmr, 4, 0});
-    const RunResult result = Check(project, " --lang tr");
+    const RunResult result = Check(project, {"--lang", "tr"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out,
               "error: Tmr4, Başlat - START (zaman rölesi) girişi birden fazla defa kullanılmış.\n"
@@ -145,20 +124,20 @@ TEST_F(CheckCommand, UnknownElementIsRefusedAtItsCell) {
 }
 
 TEST_F(CheckCommand, BadInputExitsWith2) {
-    EXPECT_EQ(Run("check '" + (dir_ / "missing.ldr").string() + "'").exitCode, 2);
+    EXPECT_EQ(Run({"check", (dir_ / "missing.ldr").string()}).exitCode, 2);
     {
         std::ofstream junk(dir_ / "junk.ldr", std::ios::binary);
         junk << std::string(1000, '\x5a');
     }
-    const RunResult junk = Run("check '" + (dir_ / "junk.ldr").string() + "'");
+    const RunResult junk = Run({"check", (dir_ / "junk.ldr").string()});
     EXPECT_EQ(junk.exitCode, 2);
     EXPECT_EQ(junk.out, "");
     EXPECT_NE(junk.err, "");
-    EXPECT_EQ(Run("check").exitCode, 2);
+    EXPECT_EQ(Run({"check"}).exitCode, 2);
     Project project;
     const fs::path path = Save(project);
-    EXPECT_EQ(Run("check '" + path.string() + "' --lang de").exitCode, 2);
-    EXPECT_EQ(Run("check '" + path.string() + "' extra.ldr").exitCode, 2);
+    EXPECT_EQ(Run({"check", path.string(), "--lang", "de"}).exitCode, 2);
+    EXPECT_EQ(Run({"check", path.string(), "extra.ldr"}).exitCode, 2);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "statemachine/StateMachineBlock.h"
 
 #include <cstring>
-#include <iterator>
 
 #include "model/ProjectBlocks.h"
 #include "model/TableDefaults.h"
@@ -17,7 +16,7 @@ void ResetSmState(SmState& state, int32_t nextState) {
         condition.nextState = nextState;
     }
     // Indexed: the block is packed, so its fields may not be bound to int references.
-    for (size_t i = 0; i < std::size(state.outputs); ++i) state.outputs[i] = kSmOutputOff;
+    for (int i = 0; i < kSmOutputCount; ++i) state.outputs[i] = kSmOutputOff;
     state.timeUnit = kSmDefaultTimeUnit;
     state.timerSet = kSmDefaultTimerSet;
     state.timerMin = 0;

@@ -331,6 +331,8 @@ SimulationPanel::SimulationPanel(QWidget* host, Project& project)
     : QObject(host), host_(host), project_(project), image_(std::make_unique<SimulationImage>()) {
     layout_ = ComputePanelLayout(project_.Blocks());
     lineStates_.resize(kLineCount);
+    // Simulated time advances only by these ticks, so keep them close to 100 ms.
+    timer1_.setTimerType(Qt::PreciseTimer);
     timer1_.setInterval(100);
     connect(&timer1_, &QTimer::timeout, this, &SimulationPanel::Timer1Timer);
 

@@ -25,7 +25,7 @@ constexpr int kSmInputCoilCount = 20;
 constexpr int kBitCoilTypes = 6;   // DQ, Aux, Scr
 constexpr int kUnitCoilTypes = 3;  // Tmr, Cnt
 
-SyntaxCheckResult Fail(SyntaxRule rule, MessageText message, std::optional<GridCell> cell) {
+SyntaxCheckResult Fail(SyntaxRule rule, MessageText message, std::optional<GridPosition> cell) {
     SyntaxCheckResult result;
     result.ok = false;
     result.rule = rule;
@@ -35,7 +35,7 @@ SyntaxCheckResult Fail(SyntaxRule rule, MessageText message, std::optional<GridC
 }
 
 SyntaxCheckResult FailAt(SyntaxRule rule, int messageIndex, int line, int gridColumn) {
-    return Fail(rule, MessageText::Of(messageIndex), GridCell{line, gridColumn});
+    return Fail(rule, MessageText::Of(messageIndex), GridPosition{gridColumn, line});
 }
 
 bool Has(const LadderDiagram& diagram, int column, int line, uint32_t connection) {
@@ -75,7 +75,7 @@ std::optional<SyntaxCheckResult> CheckDrawing(const LadderDiagram& d) {
         }
     for (int l = 1; l <= kLineCount; ++l)
         if (d.Coil(l).kind != kEmpty && !Has(d, kContactColumns, l, kLinkRight))
-            return FailAt(SyntaxRule::CoilLink, kMsgMissingLink, l, kCoilGridColumn);
+            return FailAt(SyntaxRule::CoilLink, kMsgMissingLink, l, kCoilColumn);
     return std::nullopt;
 }
 
@@ -229,18 +229,18 @@ std::optional<SyntaxCheckResult> CheckElementsExist(const LadderDiagram& d, Lang
         for (int l = 1; l <= kLineCount; ++l)
             if (!ContactExists(d.Contact(c, l)))
                 return Fail(SyntaxRule::UnknownElement, UnknownElementText(language),
-                            GridCell{l, ContactGridColumn(c)});
+                            GridPosition{ContactGridColumn(c), l});
     for (int c = 1; c <= kContactColumns; ++c)
         for (int l = 1; l <= kLineCount; ++l) {
             const int32_t shape = d.Link(c, l);
             if (shape < 0 || shape >= kLinkShapeCount)
                 return Fail(SyntaxRule::UnknownElement, UnknownElementText(language),
-                            GridCell{l, LinkGridColumn(c)});
+                            GridPosition{LinkGridColumn(c), l});
         }
     for (int l = 1; l <= kLineCount; ++l)
         if (!CoilExists(d.Coil(l)))
             return Fail(SyntaxRule::UnknownElement, UnknownElementText(language),
-                        GridCell{l, kCoilGridColumn});
+                        GridPosition{kCoilColumn, l});
     return std::nullopt;
 }
 

@@ -14,25 +14,10 @@
 
 #include "lang/Language.h"
 #include "lang/Messages.h"
+#include "model/DiagramEditing.h"
 #include "model/Project.h"
 
 namespace kt7 {
-
-// A cell of the diagram grid: row = line 1 … 256; column 2c − 1 = contact column c,
-// 2c = link column c (c = 1 … 5), 11 = coil.
-struct GridCell {
-    int row = 0;
-    int column = 0;
-    friend bool operator==(const GridCell&, const GridCell&) = default;
-};
-
-constexpr int ContactGridColumn(int column) {
-    return 2 * column - 1;
-}
-constexpr int LinkGridColumn(int column) {
-    return 2 * column;
-}
-constexpr int kCoilGridColumn = 11;
 
 // The rule that failed, in the order the check tests them.
 enum class SyntaxRule {
@@ -63,7 +48,7 @@ struct SyntaxCheckResult {
     // unknown-element text) are already in the language the check was given.
     MessageText message;
     MessageKind kind = MessageKind::Error;  // Warning for the comparator format rule
-    std::optional<GridCell> cell;           // empty for the rules that name no cell
+    std::optional<GridPosition> cell;       // empty for the rules that name no cell
     // Comparators whose formats are inconsistent (index n - 1), for the red rows of their table.
     std::array<bool, kAnalogComparatorCount> inconsistentComparators{};
 };

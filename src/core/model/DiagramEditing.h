@@ -27,6 +27,14 @@ struct GridPosition {
     friend bool operator==(const GridPosition&, const GridPosition&) = default;
 };
 
+// Grid columns of contact column c and link column c (c = 1 … 5).
+constexpr int ContactGridColumn(int column) {
+    return 2 * column - 1;
+}
+constexpr int LinkGridColumn(int column) {
+    return 2 * column;
+}
+
 inline bool IsContactColumn(int column) {
     return column >= 1 && column <= 9 && column % 2 == 1;
 }

@@ -588,7 +588,7 @@ void TMainForm::FindNextCoil() {
 bool TMainForm::CheckSyntax() {
     const SyntaxCheckResult result = kt7::CheckSyntax(project_);
     if (result.ok) return true;
-    if (result.cell) grid_->SelectCell(GridPosition{result.cell->column, result.cell->row});
+    if (result.cell) grid_->SelectCell(*result.cell);
     dialogs_.Show(result.message, result.kind, kButtonOk, kDefaultFirst);
     return false;
 }

@@ -19,7 +19,7 @@ struct DrawingCase {
     const char* name;
     std::function<void(LadderDiagram&)> draw;
     SyntaxRule rule;
-    std::optional<GridCell> cell;
+    std::optional<GridPosition> cell;
     int message;
 };
 
@@ -54,29 +54,29 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     SyntaxRule::None, std::nullopt, -1},
         DrawingCase{"UpOnLine1", [](LadderDiagram& d) { d.Link(2, 1) = kLinkVertical; },
-                    SyntaxRule::LinkAtTop, GridCell{1, 4}, 4},
+                    SyntaxRule::LinkAtTop, GridPosition{4, 1}, 4},
         DrawingCase{"DownOnLine256", [](LadderDiagram& d) { d.Link(3, 256) = kLinkDownRight; },
-                    SyntaxRule::LinkAtBottom, GridCell{256, 6}, 5},
+                    SyntaxRule::LinkAtBottom, GridPosition{6, 256}, 5},
         // Line 1 and line 256 of one column are tested before the next column.
         DrawingCase{"TopAndBottomColumnByColumn",
                     [](LadderDiagram& d) {
                         d.Link(2, 1) = kLinkVertical;
                         d.Link(1, 256) = kLinkVertical;
                     },
-                    SyntaxRule::LinkAtBottom, GridCell{256, 2}, 5},
+                    SyntaxRule::LinkAtBottom, GridPosition{2, 256}, 5},
         DrawingCase{"UpWithoutDownAbove", [](LadderDiagram& d) { d.Link(4, 10) = kLinkUpRight; },
-                    SyntaxRule::LinkUpUnmatched, GridCell{10, 8}, 2},
+                    SyntaxRule::LinkUpUnmatched, GridPosition{8, 10}, 2},
         DrawingCase{"DownWithoutUpBelow", [](LadderDiagram& d) { d.Link(4, 10) = kLinkLeftDown; },
-                    SyntaxRule::LinkDownUnmatched, GridCell{10, 8}, 2},
+                    SyntaxRule::LinkDownUnmatched, GridPosition{8, 10}, 2},
         // Every Up pairing is tested, in all columns, before any Down pairing.
         DrawingCase{"UpRuleBeforeDownRule",
                     [](LadderDiagram& d) {
                         d.Link(1, 5) = kLinkLeftDown;
                         d.Link(5, 20) = kLinkUpRight;
                     },
-                    SyntaxRule::LinkUpUnmatched, GridCell{20, 10}, 2},
+                    SyntaxRule::LinkUpUnmatched, GridPosition{10, 20}, 2},
         DrawingCase{"LoneContact", [](LadderDiagram& d) { d.Contact(1, 7) = kDIn1; },
-                    SyntaxRule::ContactLinks, GridCell{7, 1}, 2},
+                    SyntaxRule::ContactLinks, GridPosition{1, 7}, 2},
         // Link column 2 turns down instead of feeding contact 3.
         DrawingCase{"ContactWithoutFeed",
                     [](LadderDiagram& d) {
@@ -84,13 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
                         d.Link(2, 7) = kLinkLeftDown;
                         d.Link(2, 8) = kLinkUpRight;
                     },
-                    SyntaxRule::ContactLinks, GridCell{7, 5}, 2},
+                    SyntaxRule::ContactLinks, GridPosition{5, 7}, 2},
         DrawingCase{"WireIntoEmptyContact",
                     [](LadderDiagram& d) {
                         d.Contact(1, 9) = kDIn1;
                         d.Link(1, 9) = kLinkHorizontal;
                     },
-                    SyntaxRule::LinkContacts, GridCell{9, 2}, 2},
+                    SyntaxRule::LinkContacts, GridPosition{2, 9}, 2},
         DrawingCase{"LinkWithLeftAndNoContact",
                     [](LadderDiagram& d) {
                         PutCoil(d, 9, kDQ, 1);
@@ -98,14 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
                         d.Link(1, 9) = kLinkNone;
                         d.Link(2, 9) = kLinkNone;
                     },
-                    SyntaxRule::LinkContacts, GridCell{9, 6}, 2},
+                    SyntaxRule::LinkContacts, GridPosition{6, 9}, 2},
         DrawingCase{"WireIntoMissingCoil", [](LadderDiagram& d) { PutLine(d, 12, kDIn1, kNoCoil); },
-                    SyntaxRule::LinkContacts, GridCell{12, 10}, 2},
+                    SyntaxRule::LinkContacts, GridPosition{10, 12}, 2},
         DrawingCase{"CoilWithoutFeed",
                     [](LadderDiagram& d) {
                         d.Coil(30) = {kDQ, 1, 0};
                     },
-                    SyntaxRule::CoilLink, GridCell{30, 11}, 2},
+                    SyntaxRule::CoilLink, GridPosition{11, 30}, 2},
         // Shapes 8 and 10 in link column 5 have no Right, so the lines need no coil.
         DrawingCase{"BranchEndsWithoutCoil",
                     [](LadderDiagram& d) {
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                         d.Link(3, 41) = 12;
                         d.Link(4, 42) = -7;
                     },
-                    SyntaxRule::UnknownElement, GridCell{41, 6}, -1}),
+                    SyntaxRule::UnknownElement, GridPosition{6, 41}, -1}),
     [](const ::testing::TestParamInfo<DrawingCase>& info) { return std::string(info.param.name); });
 
 TEST(DrawingRules, LinkFaultBeforeCoilUseFault) {
@@ -148,7 +148,7 @@ TEST(DrawingRules, LinkFaultBeforeCoilUseFault) {
     d.Link(3, 200) = kLinkVerticalRight;
     const SyntaxCheckResult result = CheckSyntax(project, Language::English);
     EXPECT_EQ(result.rule, SyntaxRule::LinkUpUnmatched);
-    EXPECT_EQ(result.cell, (GridCell{200, 6}));
+    EXPECT_EQ(result.cell, (GridPosition{6, 200}));
 }
 
 TEST(DrawingRules, CheckLineNamesTheCellOrNone) {

@@ -61,7 +61,7 @@ TEST_P(UnknownElements, RefusedAtTheirCell) {
         return;
     }
     EXPECT_EQ(result.rule, SyntaxRule::UnknownElement);
-    EXPECT_EQ(result.cell, (GridCell{10, GetParam().gridColumn}));
+    EXPECT_EQ(result.cell, (GridPosition{GetParam().gridColumn, 10}));
     EXPECT_EQ(result.kind, MessageKind::Error);
     EXPECT_FALSE(result.message.Render(Language::English).empty());
     EXPECT_NE(CheckSyntax(project, Language::Turkish).message.Render(Language::Turkish),
@@ -200,7 +200,7 @@ TEST(UnknownElements, UnknownCoilsAreNotCounted) {
     PutCoil(project.Diagram(), 4, kSmA, 21, 0);
     const SyntaxCheckResult result = CheckSyntax(project, Language::English);
     EXPECT_EQ(result.rule, SyntaxRule::UnknownElement);
-    EXPECT_EQ(result.cell, (GridCell{1, 11}));
+    EXPECT_EQ(result.cell, (GridPosition{11, 1}));
 }
 
 // Every drawing rule sees an unknown kind as a non-empty cell.
@@ -209,7 +209,7 @@ TEST(UnknownElements, DrawingRulesComeFirst) {
     project.Diagram().Contact(2, 50) = {99, 0, 0};
     const SyntaxCheckResult result = CheckSyntax(project, Language::English);
     EXPECT_EQ(result.rule, SyntaxRule::ContactLinks);
-    EXPECT_EQ(result.cell, (GridCell{50, 3}));
+    EXPECT_EQ(result.cell, (GridPosition{3, 50}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "model/Operands.h"
 #include "model/Project.h"
 #include "model/ProjectFile.h"
+#include "core/check/CheckFixtures.h"
 #include "support/CommandRunner.h"
 
 namespace kt7 {
@@ -44,15 +45,6 @@ class CheckCommand : public ::testing::Test {
         return Run(arguments);
     }
 
-    // A line that drives the coil from DIn1 (or reads the contact and drives screen `line`).
-    static void PutLine(Project& project, int line, ContactCell first, CoilCell coil) {
-        LadderDiagram& d = project.Diagram();
-        d.Contact(1, line) = first;
-        for (int c = 2; c <= kContactColumns; ++c) d.Contact(c, line) = {kLink, 0, 0};
-        for (int c = 1; c <= kContactColumns; ++c) d.Link(c, line) = kLinkHorizontal;
-        d.Coil(line) = coil;
-    }
-
     fs::path dir_;
 };
 
@@ -75,8 +67,8 @@ TEST_F(CheckCommand, DrawingErrorNamesTheCell) {
 
 TEST_F(CheckCommand, UseErrorInTurkishWithItsWarnings) {
     Project project;
-    PutLine(project, 1, {kDIn, 1, 0}, {kTmr, 4, 0});
-    PutLine(project, 2, {kDIn, 2, 0}, {kTmr, 4, 0});
+    test::check::PutLine(project.Diagram(), 1, {kDIn, 1, 0}, {kTmr, 4, 0});
+    test::check::PutLine(project.Diagram(), 2, {kDIn, 2, 0}, {kTmr, 4, 0});
     const RunResult result = Check(project, {"--lang", "tr"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out,
@@ -88,7 +80,7 @@ TEST_F(CheckCommand, UseErrorInTurkishWithItsWarnings) {
 
 TEST_F(CheckCommand, WarningsDoNotFailTheCheck) {
     Project project;
-    PutLine(project, 1, {kDQ, 1, 0}, {kScr, 1, 0});
+    test::check::PutLine(project.Diagram(), 1, {kDQ, 1, 0}, {kScr, 1, 0});
     project.Blocks().timers[0].retentive = 1;
     const RunResult result = Check(project);
     EXPECT_EQ(result.exitCode, 0);
@@ -117,7 +109,7 @@ TEST_F(CheckCommand, ComparatorFormatsNameNoCell) {
 
 TEST_F(CheckCommand, UnknownElementIsRefusedAtItsCell) {
     Project project;
-    PutLine(project, 7, {kDIn, 1, 0}, {kDQ, 99, 0});
+    test::check::PutLine(project.Diagram(), 7, {kDIn, 1, 0}, {kDQ, 99, 0});
     const RunResult result = Check(project);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out.rfind("error line 7 column 11: ", 0), 0u) << result.out;

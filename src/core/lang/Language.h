@@ -14,4 +14,13 @@ inline const char* Pick(Language language, const char* english, const char* turk
     return language == Language::English ? english : turkish;
 }
 
+// A caption in both languages (UTF-8), as every table of captions stores it.
+struct BilingualText {
+    const char* english = "";
+    const char* turkish = "";
+    constexpr const char* In(Language language) const {
+        return language == Language::English ? english : turkish;
+    }
+};
+
 }  // namespace kt7

@@ -1,7 +1,6 @@
 // kt7 check end to end: projects built with the core, saved, and checked by the real binary.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,8 +10,9 @@
 #include "model/Operands.h"
 #include "model/Project.h"
 #include "model/ProjectFile.h"
-#include "core/check/CheckFixtures.h"
 #include "support/CommandRunner.h"
+#include "support/DiagramLines.h"
+#include "support/TempFolder.h"
 
 namespace kt7 {
 namespace {
@@ -21,15 +21,8 @@ namespace fs = std::filesystem;
 
 using RunResult = test::CommandResult;
 
-class CheckCommand : public ::testing::Test {
+class CheckCommand : public test::TempFolderTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("kt7-check-" + std::to_string(getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     fs::path Save(Project& project, const std::string& name = "project.ldr") {
         const fs::path path = dir_ / name;
         std::string error;
@@ -37,15 +30,15 @@ class CheckCommand : public ::testing::Test {
         return path;
     }
 
-    static RunResult Run(const std::vector<std::string>& arguments) { return test::RunCommand(KT7_BIN, arguments); }
+    static RunResult Run(const std::vector<std::string>& arguments) {
+        return test::RunCommand(KT7_BIN, arguments);
+    }
 
     RunResult Check(Project& project, const std::vector<std::string>& options = {}) {
         std::vector<std::string> arguments = {"check", Save(project).string()};
         arguments.insert(arguments.end(), options.begin(), options.end());
         return Run(arguments);
     }
-
-    fs::path dir_;
 };
 
 TEST_F(CheckCommand, NewProjectIsOk) {
@@ -67,8 +60,8 @@ TEST_F(CheckCommand, DrawingErrorNamesTheCell) {
 
 TEST_F(CheckCommand, UseErrorInTurkishWithItsWarnings) {
     Project project;
-    test::check::PutLine(project.Diagram(), 1, {kDIn, 1, 0}, {kTmr, 4, 0});
-    test::check::PutLine(project.Diagram(), 2, {kDIn, 2, 0}, {kTmr, 4, 0});
+    test::PutLine(project.Diagram(), 1, {{kDIn, 1, 0}}, {kTmr, 4, 0});
+    test::PutLine(project.Diagram(), 2, {{kDIn, 2, 0}}, {kTmr, 4, 0});
     const RunResult result = Check(project, {"--lang", "tr"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out,
@@ -80,7 +73,7 @@ TEST_F(CheckCommand, UseErrorInTurkishWithItsWarnings) {
 
 TEST_F(CheckCommand, WarningsDoNotFailTheCheck) {
     Project project;
-    test::check::PutLine(project.Diagram(), 1, {kDQ, 1, 0}, {kScr, 1, 0});
+    test::PutLine(project.Diagram(), 1, {{kDQ, 1, 0}}, {kScr, 1, 0});
     project.Blocks().timers[0].retentive = 1;
     const RunResult result = Check(project);
     EXPECT_EQ(result.exitCode, 0);
@@ -109,7 +102,7 @@ TEST_F(CheckCommand, ComparatorFormatsNameNoCell) {
 
 TEST_F(CheckCommand, UnknownElementIsRefusedAtItsCell) {
     Project project;
-    test::check::PutLine(project.Diagram(), 7, {kDIn, 1, 0}, {kDQ, 99, 0});
+    test::PutLine(project.Diagram(), 7, {{kDIn, 1, 0}}, {kDQ, 99, 0});
     const RunResult result = Check(project);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out.rfind("error line 7 column 11: ", 0), 0u) << result.out;

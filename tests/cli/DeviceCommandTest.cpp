@@ -21,6 +21,8 @@
 #include "model/Operands.h"
 #include "model/Project.h"
 #include "model/ProjectFile.h"
+#include "support/DiagramLines.h"
+#include "support/TempFolder.h"
 
 extern char** environ;
 
@@ -155,25 +157,14 @@ std::string English(int index) {
     return MessageString(index, Language::English);
 }
 
-class DeviceCommand : public ::testing::Test {
+class DeviceCommand : public test::TempFolderTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("kt7-device-" + std::to_string(getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // A small program with a timer, a counter and a screen: something in most regions.
     fs::path SaveProject(int32_t firstContact = kDIn) {
         LadderDiagram& d = project_.Diagram();
         const CoilCell coils[] = {{kDQ, 1, 0}, {kTmr, 1, 0}, {kCnt, 2, 0}, {kAux, 5, 2}};
-        for (int line = 1; line <= 4; ++line) {
-            d.Contact(1, line) = {line == 1 ? firstContact : kDIn, line, kNormallyOpen};
-            for (int c = 2; c <= kContactColumns; ++c) d.Contact(c, line) = {kLink, 0, 0};
-            for (int c = 1; c <= kContactColumns; ++c) d.Link(c, line) = kLinkHorizontal;
-            d.Coil(line) = coils[line - 1];
-        }
+        for (int line = 1; line <= 4; ++line)
+            test::PutLine(d, line, {{line == 1 ? firstContact : kDIn, line, kNormallyOpen}}, coils[line - 1]);
         const fs::path path = dir_ / "project.ldr";
         std::string error;
         EXPECT_TRUE(SaveFile(project_, path.string(), kVersion24, &error)) << error;
@@ -196,7 +187,6 @@ class DeviceCommand : public ::testing::Test {
             ASSERT_EQ(parameters[i], ParameterWord(images_.parameters, i)) << i;
     }
 
-    fs::path dir_;
     Project project_;
     DeviceImages images_;
 };

@@ -11,6 +11,7 @@
 #include "model/Operands.h"
 #include "model/ProjectFile.h"
 #include "support/CommandRunner.h"
+#include "support/TempFolder.h"
 
 namespace kt7 {
 namespace {
@@ -18,16 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::RunCommand;
 
-class ImageCommandTest : public ::testing::Test {
+class ImageCommandTest : public test::TempFolderTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("kt7-image-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
     std::string Save(Project& project, const std::string& name) {
         EXPECT_TRUE(SaveFile(project, Path(name), kVersion24, nullptr));
         return Path(name);
@@ -42,7 +35,6 @@ class ImageCommandTest : public ::testing::Test {
         const std::string text = test::ReadText(path);
         return std::vector<uint8_t>(text.begin(), text.end());
     }
-    fs::path dir_;
 };
 
 TEST_F(ImageCommandTest, WritesBothImagesAsTheCoreBuildsThem) {

@@ -8,6 +8,7 @@
 #include "model/ProjectFile.h"
 #include "support/CommandRunner.h"
 #include "support/RecordingDialogs.h"
+#include "support/TempFolder.h"
 
 namespace kt7 {
 namespace {
@@ -15,16 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::RunCommand;
 
-class ProjectCommandTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("kt7-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+class ProjectCommandTest : public test::TempFolderTest {
+  protected:
     static test::CommandResult Kt7(const std::vector<std::string>& args) { return RunCommand(KT7_BIN, args); }
     static Project Open(const std::string& path) {
         Project project;
@@ -32,7 +25,6 @@ protected:
         EXPECT_TRUE(Succeeded(OpenLadderFile(project, path, dialogs)));
         return project;
     }
-    fs::path dir_;
 };
 
 TEST_F(ProjectCommandTest, NewWritesADefaultProjectThatReopensUnchanged) {

@@ -7,28 +7,20 @@
 #include "check/Warnings.h"
 #include "model/LadderDiagram.h"
 #include "model/Operands.h"
+#include "support/DiagramLines.h"
 
 namespace kt7::test::check {
 
-// Line `line`: `first` in contact column 1, Link cells in columns 2 … 5, horizontal wires in all
-// five link columns, and `coil`.
-inline void PutLine(LadderDiagram& diagram, int line, ContactCell first, CoilCell coil) {
-    diagram.Contact(1, line) = first;
-    for (int c = 2; c <= kContactColumns; ++c) diagram.Contact(c, line) = {kLink, 0, 0};
-    for (int c = 1; c <= kContactColumns; ++c) diagram.Link(c, line) = kLinkHorizontal;
-    diagram.Coil(line) = coil;
-}
-
 // A line that drives the coil from DIn1.
 inline void PutCoil(LadderDiagram& diagram, int line, int32_t kind, int32_t number, int32_t type = 0) {
-    PutLine(diagram, line, {kDIn, 1, kNormallyOpen}, {kind, number, type});
+    PutLine(diagram, line, {{kDIn, 1, kNormallyOpen}}, {kind, number, type});
 }
 
 // A line that reads the contact in column 1. It drives the plain coil of screen ((line - 1) mod 32)
 // + 1, which neither the use rules (one coil per line up to 32 lines) nor the warnings object to.
 inline void PutContact(LadderDiagram& diagram, int line, int32_t kind, int32_t number,
                        int32_t variant = kNormallyOpen) {
-    PutLine(diagram, line, {kind, number, variant}, {kScr, (line - 1) % 32 + 1, 0});
+    PutLine(diagram, line, {{kind, number, variant}}, {kScr, (line - 1) % 32 + 1, 0});
 }
 
 // A warning as the tests compare it: text index and the number put in for "|".

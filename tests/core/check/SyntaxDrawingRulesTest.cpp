@@ -12,8 +12,8 @@
 namespace kt7 {
 namespace {
 
+using test::PutLine;
 using test::check::PutCoil;
-using test::check::PutLine;
 
 struct DrawingCase {
     const char* name;
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                         d.Link(2, 9) = kLinkNone;
                     },
                     SyntaxRule::LinkContacts, GridPosition{6, 9}, 2},
-        DrawingCase{"WireIntoMissingCoil", [](LadderDiagram& d) { PutLine(d, 12, kDIn1, kNoCoil); },
+        DrawingCase{"WireIntoMissingCoil", [](LadderDiagram& d) { PutLine(d, 12, {kDIn1}, kNoCoil); },
                     SyntaxRule::LinkContacts, GridPosition{10, 12}, 2},
         DrawingCase{"CoilWithoutFeed",
                     [](LadderDiagram& d) {
@@ -109,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Shapes 8 and 10 in link column 5 have no Right, so the lines need no coil.
         DrawingCase{"BranchEndsWithoutCoil",
                     [](LadderDiagram& d) {
-                        PutLine(d, 3, kDIn1, kNoCoil);
-                        PutLine(d, 4, kDIn2, kNoCoil);
+                        PutLine(d, 3, {kDIn1}, kNoCoil);
+                        PutLine(d, 4, {kDIn2}, kNoCoil);
                         d.Link(5, 3) = kLinkLeftDown;
                         d.Link(5, 4) = kLinkLeftUp;
                     },
@@ -126,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SyntaxRule::None, std::nullopt, -1},
         DrawingCase{"EdgeVariantsPlayNoPart",
                     [](LadderDiagram& d) {
-                        PutLine(d, 1, {kPswd, 1, kRisingEdge}, {kDQ, 1, 0});
-                        PutLine(d, 2, {kRTCYA, 8, kFallingEdge}, {kDQ, 2, 0});
+                        PutLine(d, 1, {{kPswd, 1, kRisingEdge}}, {kDQ, 1, 0});
+                        PutLine(d, 2, {{kRTCYA, 8, kFallingEdge}}, {kDQ, 2, 0});
                     },
                     SyntaxRule::None, std::nullopt, -1},
         // Unknown shapes have no connections and fail no drawing rule; they are reported last.

@@ -12,8 +12,8 @@
 namespace kt7 {
 namespace {
 
+using test::PutLine;
 using test::check::PutCoil;
-using test::check::PutLine;
 
 TEST(AnalogFormatRule, RefusesWithWarningAndMarksRows) {
     Project project;
@@ -69,10 +69,10 @@ TEST_P(UnknownElements, RefusedAtTheirCell) {
 }
 
 void Contact(LadderDiagram& d, ContactCell cell) {
-    PutLine(d, 10, cell, {kDQ, 1, 0});
+    PutLine(d, 10, {cell}, {kDQ, 1, 0});
 }
 void Coil(LadderDiagram& d, CoilCell cell) {
-    PutLine(d, 10, {kDIn, 1, 0}, cell);
+    PutLine(d, 10, {{kDIn, 1, 0}}, cell);
 }
 
 INSTANTIATE_TEST_SUITE_P(

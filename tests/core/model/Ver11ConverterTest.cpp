@@ -1,5 +1,3 @@
-#include "model/Ver11Converter.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,14 +6,16 @@
 
 #include "model/Operands.h"
 #include "model/ProjectFile.h"
+#include "model/Ver11Converter.h"
 #include "support/RecordingDialogs.h"
+#include "support/TempFolder.h"
 
 namespace kt7 {
 namespace {
 
 // Builds a version 1.1 file body (25 740 bytes) field by field, as the old editor laid it out.
 class Ver11Body {
-public:
+  public:
     Ver11Body() : body_(25740, 0) {
         Int(0, 11);
         Int(4, 1);
@@ -32,7 +32,7 @@ public:
         return file;
     }
 
-private:
+  private:
     std::vector<uint8_t> body_;
 };
 
@@ -85,19 +85,13 @@ Ver11Body SampleVer11() {
     return v;
 }
 
-class Ver11ConverterTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        path_ = (std::filesystem::temp_directory_path() /
-                 ("kt7-v11-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".ldr"))
-                    .string();
-    }
-    void TearDown() override { std::filesystem::remove(path_); }
+class Ver11ConverterTest : public test::TempFolderTest {
+  protected:
+    std::string OldFile() const { return Path("old.ldr"); }
     void Write(const std::vector<uint8_t>& bytes) {
-        std::ofstream out(path_, std::ios::binary | std::ios::trunc);
+        std::ofstream out(OldFile(), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    std::string path_;
 };
 
 TEST_F(Ver11ConverterTest, ConvertsDiagramTablesAndMenus) {
@@ -107,7 +101,7 @@ TEST_F(Ver11ConverterTest, ConvertsDiagramTablesAndMenus) {
     Project project;
     project.SetFileName("previous.ldr");
     test::RecordingDialogs dialogs;
-    ASSERT_EQ(OpenLadderFile(project, path_, dialogs), OpenResult::Converted);
+    ASSERT_EQ(OpenLadderFile(project, OldFile(), dialogs), OpenResult::Converted);
     EXPECT_EQ(dialogs.Indexes(), std::vector<int>{67});
     EXPECT_EQ(dialogs.shown[0].kind, MessageKind::Information);
     EXPECT_EQ(project.FileName(), "");
@@ -186,7 +180,7 @@ TEST_F(Ver11ConverterTest, DamagedFileKeepsTheCurrentProject) {
         project.Diagram().Coil(3) = {kDQ, 1, 0};
         project.SetFileName("mine.ldr");
         test::RecordingDialogs dialogs;
-        EXPECT_EQ(OpenLadderFile(project, path_, dialogs), OpenResult::ConversionFailed);
+        EXPECT_EQ(OpenLadderFile(project, OldFile(), dialogs), OpenResult::ConversionFailed);
         EXPECT_EQ(dialogs.Indexes(), std::vector<int>{66});
         EXPECT_EQ(project.Diagram().Coil(3).kind, kDQ);
         EXPECT_EQ(project.FileName(), "mine.ldr");

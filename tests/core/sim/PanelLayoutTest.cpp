@@ -6,6 +6,7 @@
 #include "model/Project.h"
 #include "sim/PanelLayout.h"
 #include "sim/SimulationEngine.h"
+#include "support/DiagramLines.h"
 
 namespace kt7 {
 namespace {
@@ -152,11 +153,7 @@ TEST_F(PanelLayoutTest, OutOfRangeKindsAndNumbersAreIgnored) {
 TEST(SimulatedLineStateTest, ReportsPowerReadingsAndCoil) {
     Project project;
     LadderDiagram& d = project.Diagram();
-    // DIn1 (NC) in column 1, links to DQ1.
-    d.Contact(1, 1) = {kDIn, 1, kNormallyClosed};
-    for (int c = 2; c <= kContactColumns; ++c) d.Contact(c, 1) = {kLink, 0, 0};
-    for (int c = 1; c <= kContactColumns; ++c) d.Link(c, 1) = kLinkHorizontal;
-    d.Coil(1) = {kDQ, 1, 0};
+    test::PutLine(d, 1, {{kDIn, 1, kNormallyClosed}}, {kDQ, 1, 0});
     auto image = std::make_unique<SimulationImage>();
     StartSimulation(*image, project.Blocks());
     LineSimulationState state = SimulatedLineState(*image, 1);

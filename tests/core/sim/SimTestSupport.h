@@ -11,6 +11,7 @@
 #include "model/Project.h"
 #include "sim/PanelActions.h"
 #include "sim/SimulationEngine.h"
+#include "support/DiagramLines.h"
 
 namespace kt7::test {
 
@@ -39,13 +40,8 @@ class SimTest : public ::testing::Test {
     ProjectBlocks& Blocks() { return project.Blocks(); }
     LadderDiagram& Diagram() { return project.Diagram(); }
 
-    // Contacts in columns 1 … n, Link cells after them, horizontal wires everywhere, then the coil.
     void Line(int line, std::initializer_list<ContactCell> contacts, CoilCell coil) {
-        int column = 1;
-        for (const ContactCell& contact : contacts) Diagram().Contact(column++, line) = contact;
-        for (; column <= kContactColumns; ++column) Diagram().Contact(column, line) = {kLink, 0, 0};
-        for (int c = 1; c <= kContactColumns; ++c) Diagram().Link(c, line) = kLinkHorizontal;
-        Diagram().Coil(line) = coil;
+        PutLine(Diagram(), line, contacts, coil);
     }
 
     void Start() { StartSimulation(image, Blocks()); }

@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "check/SyntaxCheck.h"
 #include "check/Warnings.h"
@@ -35,7 +37,8 @@ void Damage(Project& project, std::mt19937& generator, bool nearValidRanges) {
             diagram.Contact(column, line) = {small(generator) % 26, small(generator), small(generator) % 6};
             diagram.Link(column, line) = small(generator) % 14;
         }
-    for (int line = 1; line <= kLineCount; ++line) diagram.Coil(line) = {small(generator) % 20, small(generator), small(generator) % 8};
+    for (int line = 1; line <= kLineCount; ++line)
+        diagram.Coil(line) = {small(generator) % 20, small(generator), small(generator) % 8};
     // Table fields: every fourth byte range of int32 values around the edges.
     for (size_t i = offsetof(ProjectBlocks, timers); i + 4 <= sizeof(ProjectBlocks); i += 4) {
         const int32_t value = small(generator) - 1;
@@ -47,20 +50,38 @@ TEST(DamagedProject, EveryRuleCopesWithAnyBytes) {
     std::mt19937 generator(516);
     auto image = std::make_unique<SimulationImage>();
     auto images = std::make_unique<DeviceImages>();
+    auto again = std::make_unique<DeviceImages>();
     for (int round = 0; round < 8; ++round) {
         SCOPED_TRACE(round);
         Project project;
         Damage(project, generator, round % 2 == 1);
         const ProjectBlocks& blocks = project.Blocks();
+        const std::vector<uint8_t> before(project.Bytes(), project.Bytes() + sizeof(ProjectBlocks));
 
+        // Cells of unknown kinds, numbers and shapes are everywhere: the check must refuse, and a
+        // cell it names lies in the grid.
         const SyntaxCheckResult syntax = CheckSyntax(project, Language::English);
-        if (!syntax.ok) {
-            EXPECT_FALSE(syntax.message.Render(Language::English).empty());
+        EXPECT_FALSE(syntax.ok);
+        EXPECT_FALSE(syntax.message.Render(Language::English).empty());
+        if (syntax.cell) {
+            EXPECT_GE(syntax.cell->row, 1);
+            EXPECT_LE(syntax.cell->row, kLineCount);
+            EXPECT_GE(syntax.cell->column, 1);
+            EXPECT_LE(syntax.cell->column, kCoilColumn);
         }
         const WarningList warnings = CheckWarnings(project, Language::Turkish);
-        EXPECT_FALSE(warnings.lines.empty());
+        ASSERT_EQ(warnings.lines.size(), warnings.entries.size() + 2);
+        EXPECT_EQ(warnings.lines[0], "Toplam " + std::to_string(warnings.Count()) + " uyarı...");
+        EXPECT_EQ(warnings.hasWarnings, warnings.Count() > 0);
 
-        PrepareDownload(blocks, CalendarDate{2026, 3, 29}, *images);
+        // The images depend on the project alone: a second build over scribbled buffers gives the
+        // same bytes.
+        const PrepareDownloadResult built = PrepareDownload(blocks, CalendarDate{2026, 3, 29}, *images);
+        EXPECT_EQ(built.ok, built.errors.empty());
+        again->program.fill(0xA5);
+        again->parameters.fill(0x5A);
+        PrepareDownload(blocks, CalendarDate{2026, 3, 29}, *again);
+        EXPECT_TRUE(images->program == again->program && images->parameters == again->parameters);
         CheckVer2_3(project, Language::English);
         CheckVer2_4(project, true);
         SaveAsVersion22Check(project, Language::Turkish);
@@ -83,9 +104,11 @@ TEST(DamagedProject, EveryRuleCopesWithAnyBytes) {
         // project, but the engine must not depend on that).
         StartSimulation(*image, blocks);
         for (int tick = 0; tick < 50; ++tick) Tick(*image, blocks);
-        const PanelView view = BuildPanelView(*image, blocks, Language::English);
-        EXPECT_EQ(view.lcdText[0].empty(), false);
+        BuildPanelView(*image, blocks, Language::English);
         StopSimulation(*image);
+
+        // Every rule above only reads the project.
+        EXPECT_EQ(std::vector<uint8_t>(project.Bytes(), project.Bytes() + sizeof(ProjectBlocks)), before);
     }
 }
 

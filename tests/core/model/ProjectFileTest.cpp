@@ -1,14 +1,15 @@
-#include "model/ProjectFile.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
 #include "model/Operands.h"
+#include "model/ProjectFile.h"
 #include "support/RecordingDialogs.h"
+#include "support/TempFolder.h"
 
 namespace kt7 {
 namespace {
@@ -16,21 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::RecordingDialogs;
 
-class ProjectFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("kt7-file-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir_);
-    }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-
+class ProjectFileTest : public test::TempFolderTest {
+  protected:
     static std::vector<uint8_t> Read(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -53,8 +41,6 @@ protected:
     static std::vector<uint8_t> BodyOf(const Project& project, size_t size = kBodySize516) {
         return {project.Bytes(), project.Bytes() + size};
     }
-
-    fs::path dir_;
 };
 
 constexpr uint8_t kSeed[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -71,10 +57,82 @@ TEST(ProjectFileFormat, SizesAndVersionTexts) {
     EXPECT_EQ(GetLadderWorkFileSize(515), 117300u);
     EXPECT_EQ(GetLadderWorkFileSize(516), 121740u);
     EXPECT_EQ(GetLadderWorkFileSize(513), 20u);
-    const std::pair<int32_t, const char*> versions[] = {
-        {517, "V2.5"}, {512, "V2.0"}, {21, "V2.1"}, {123, "V12.3"}, {5, "V0.5"}, {1000, "V3.232"}};
+    const std::pair<int32_t, const char*> versions[] = {{517, "V2.5"},  {512, "V2.0"}, {21, "V2.1"},
+                                                        {123, "V12.3"}, {5, "V0.5"},   {1000, "V3.232"}};
     for (auto [version, text] : versions) EXPECT_EQ(FormatVersionText(version), text) << version;
     EXPECT_EQ(BackupFileName("/work/pump.ldr"), "/work/pump_backup_.ldr");
+}
+
+// The framing assembled by hand from the format's rules, not by the writer: a fault that reader
+// and writer share (byte order, checksum range, key sequence, header offsets) shows here.
+class HandBuiltFile {
+  public:
+    static constexpr uint8_t kSeed[10] = {201, 7, 93, 14, 250, 3, 66, 128, 19, 240};
+
+    // Magic 0x12345678 little-endian, the seed, two zero bytes, the checksum (the unsigned sum
+    // of every byte from offset 20 to the end) at offset 16, the scrambled body from offset 20,
+    // three unscrambled zero bytes.
+    static std::vector<uint8_t> Frame(const std::vector<uint8_t>& body) {
+        std::vector<uint8_t> file = {0x78, 0x56, 0x34, 0x12};
+        file.insert(file.end(), kSeed, kSeed + 10);
+        file.insert(file.end(), {0, 0, 0, 0, 0, 0});
+        uint8_t state[10];
+        std::copy(kSeed, kSeed + 10, state);
+        for (uint8_t plain : body) file.push_back(plain ^ NextKey(state));
+        file.insert(file.end(), {0, 0, 0});
+        uint32_t sum = 0;
+        for (size_t i = 20; i < file.size(); ++i) sum += file[i];
+        for (int i = 0; i < 4; ++i) file[16 + i] = static_cast<uint8_t>(sum >> (8 * i));
+        return file;
+    }
+
+    // The body of a framed file, or empty when magic, zero bytes or checksum do not hold.
+    static std::vector<uint8_t> Unframe(const std::vector<uint8_t>& file) {
+        if (file.size() < 23) return {};
+        uint32_t sum = 0;
+        for (size_t i = 20; i < file.size(); ++i) sum += file[i];
+        const uint32_t stored = file[16] | file[17] << 8 | file[18] << 16 | uint32_t{file[19]} << 24;
+        const bool framed = std::vector<uint8_t>(file.begin(), file.begin() + 4) ==
+                                std::vector<uint8_t>{0x78, 0x56, 0x34, 0x12} &&
+                            file[14] == 0 && file[15] == 0 && sum == stored &&
+                            std::all_of(file.end() - 3, file.end(), [](uint8_t b) { return b == 0; });
+        if (!framed) return {};
+        uint8_t state[10];
+        std::copy(file.begin() + 4, file.begin() + 14, state);
+        std::vector<uint8_t> body;
+        for (size_t i = 20; i < file.size() - 3; ++i) body.push_back(file[i] ^ NextKey(state));
+        return body;
+    }
+
+  private:
+    // x = (S2 * S6) mod 255 + 1; the state shifts left by one and S8, S9 take x.
+    static uint8_t NextKey(uint8_t (&state)[10]) {
+        const uint8_t x = static_cast<uint8_t>(state[2] * state[6] % 255 + 1);
+        std::copy(state + 1, state + 10, state);
+        state[8] = state[9] = x;
+        return x;
+    }
+};
+
+TEST_F(ProjectFileTest, HandBuiltFramingIsWhatReaderAndWriterUse) {
+    Project source = SampleProject();
+    source.Blocks().formatVersion = kVersion24;
+    source.Blocks().lineCount = kLineCount;
+    const std::vector<uint8_t> body = BodyOf(source);
+    const std::vector<uint8_t> file = HandBuiltFile::Frame(body);
+    ASSERT_EQ(file.size(), 121740u);
+
+    Write(Path("hand.ldr"), file);
+    Project opened;
+    RecordingDialogs dialogs;
+    ASSERT_EQ(OpenLadderFile(opened, Path("hand.ldr"), dialogs), OpenResult::Opened);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(BodyOf(opened), body);
+
+    EXPECT_EQ(BuildProjectFileImage(source, kVersion24, HandBuiltFile::kSeed), file);
+    // A real save draws its own seed; its file must still unframe to the body by the same rules.
+    ASSERT_TRUE(SaveFile(source, Path("saved.ldr"), kVersion24, nullptr));
+    EXPECT_EQ(HandBuiltFile::Unframe(Read(Path("saved.ldr"))), body);
 }
 
 TEST_F(ProjectFileTest, SaveAndOpenRoundTripEveryBlockByteForByte) {
@@ -248,7 +306,9 @@ TEST_F(ProjectFileTest, OlderLayoutsKeepDefaultsOfTheBlocksTheyLack) {
         ASSERT_EQ(OpenLadderFile(opened, Path("old.ldr"), dialogs), OpenResult::Opened);
         EXPECT_EQ(dialogs.Indexes(), std::vector<int>{254});
         EXPECT_EQ(opened.Blocks().formatVersion, layout);
-        EXPECT_EQ(std::memcmp(&opened.Blocks().netInputs, &fresh.Blocks().netInputs, sizeof(fresh.Blocks().netInputs)), 0);
+        EXPECT_EQ(std::memcmp(&opened.Blocks().netInputs, &fresh.Blocks().netInputs,
+                              sizeof(fresh.Blocks().netInputs)),
+                  0);
         EXPECT_EQ(opened.Diagram().Contact(1, 1).number, 5);
         const bool has515Blocks = layout == kVersion23;
         EXPECT_EQ(opened.Blocks().timeZone, has515Blocks ? 4 : 2);

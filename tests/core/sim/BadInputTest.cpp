@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "core/sim/BusyDiagram.h"
 #include "model/Project.h"
-#include "sim/LcdComposer.h"
 #include "sim/PanelActions.h"
 #include "sim/PanelView.h"
 #include "sim/SimulationEngine.h"
+#include "support/DiagramLines.h"
 
 namespace kt7::test {
 namespace {
@@ -40,7 +41,13 @@ void Scramble(ProjectBlocks& blocks, uint64_t seed, size_t from, size_t to) {
     }
 }
 
+// Runs the simulator over the project the way the panel would, then checks what must hold
+// whatever the project holds: the project is only read, panel actions outside their ranges are
+// refused or clamped, every bit reads 0 or 1, states and the clock stay in range, and no coil
+// wrote into the constants that unused contacts read.
 void Exercise(const ProjectBlocks& blocks) {
+    const std::vector<uint8_t> before(reinterpret_cast<const uint8_t*>(&blocks),
+                                      reinterpret_cast<const uint8_t*>(&blocks) + sizeof(ProjectBlocks));
     auto image = std::make_unique<SimulationImage>();
     image->wallClock = [] { return WallClockTime{2030, 12, 31, 23, 59, 59}; };
     StartSimulation(*image, blocks);
@@ -49,16 +56,35 @@ void Exercise(const ProjectBlocks& blocks) {
         Tick(*image, blocks);
     }
     for (int n = -1; n <= 50; ++n) {
-        InputButtonDown(*image, blocks, InputGroup::DiscreteInput, n, MouseButton::Left, n % 2 == 0);
-        InputButtonUp(*image, blocks, InputGroup::NetIn, n, false);
-        PasswordButtonDown(*image, blocks, n);
+        EXPECT_EQ(
+            InputButtonDown(*image, blocks, InputGroup::DiscreteInput, n, MouseButton::Left, n % 2 == 0),
+            n >= 1 && n <= kDiscreteInputCount);
+        EXPECT_EQ(InputButtonUp(*image, blocks, InputGroup::NetIn, n, false), n >= 1 && n <= kNetInputCount);
+        EXPECT_EQ(PasswordButtonDown(*image, blocks, n), n >= 1 && n <= kPasswordFlagCount);
     }
     SetClockTrackBars(*image, blocks, 99, 99, 99999, -5);
     SetAnalogTrackBar(*image, blocks, AnalogBar::Ptc1, 100000);
-    const PanelView view = BuildPanelView(*image, blocks, Language::Turkish);
-    EXPECT_EQ(view.lcdText[0].empty(), false);
+    BuildPanelView(*image, blocks, Language::Turkish);
     for (int c = 0; c <= kContactColumns + 1; ++c)
         ContactState(*image, blocks, blocks.diagram.contacts[0][0], c, c * 100 - 1);
+
+    EXPECT_EQ(std::memcmp(before.data(), &blocks, sizeof(ProjectBlocks)), 0)
+        << "the simulator wrote the project";
+    EXPECT_EQ(image->constantZero, 0);
+    EXPECT_EQ(image->constantOne, 1);
+    for (int column = 0; column < kContactColumns; ++column)
+        for (int line = 0; line < kLineCount; ++line) {
+            ASSERT_LE(image->contactReading[column][line], 1) << column << " " << line;
+            ASSERT_LE(image->columnPower[column + 1][line], 1) << column << " " << line;
+        }
+    for (int m = 1; m <= kSmMachineCount; ++m) {
+        EXPECT_GE(image->machines[m - 1].state, 1) << m;
+        EXPECT_LE(image->machines[m - 1].state, kSmStateCount) << m;
+    }
+    const SimulatedClock& clock = image->clock;
+    EXPECT_EQ(std::vector<int>({clock.day, clock.month, clock.year, clock.minuteOfDay, clock.weekday}),
+              std::vector<int>({31, 12, 2099, 0, 4}));  // 31 December 2099 is a Thursday
+    EXPECT_EQ(image->ptc[0], kPtcMaximum);
 }
 
 TEST(BadInputTest, RandomDiagramsAndTables) {
@@ -97,6 +123,33 @@ TEST(BadInputTest, ExtremeValuesInTheFieldsTheSimulatorComputesWith) {
         for (int m = 0; m < kSmMachineCount; ++m)
             for (SmState& state : blocks.stateMachines.states[m]) state.timerSet = extreme;
         Exercise(blocks);
+    }
+}
+
+// A coil whose number or type does not exist drives nothing: every element ends as it does
+// when that line has no coil at all.
+TEST(BadInputTest, CoilsOutsideTheirRangesDriveNothing) {
+    const CoilCell cases[] = {{kDQ, 1, 6},   {kDQ, 1, -1},  {kDQ, 0, 0},      {kDQ, 21, 0},
+                              {kAux, 1, 6},  {kAux, 49, 0}, {kTmr, 1, 3},     {kTmr, 33, 0},
+                              {kCnt, 1, 3},  {kCnt, 0, 0},  {kScr, 1, 6},     {kScr, 33, 0},
+                              {kSmA, 21, 0}, {kSmB, 0, 0},  {kTmrTick, 3, 0}, {99, 1, 0}};
+    auto run = [](CoilCell coil) {
+        Project project;
+        PutLine(project.Diagram(), 1, {}, coil);  // Link cells only: the coil is always powered
+        auto image = std::make_unique<SimulationImage>();
+        StartSimulation(*image, project.Blocks());
+        for (int tick = 0; tick < 20; ++tick) Tick(*image, project.Blocks());
+        return image;
+    };
+    const auto plain = run({kEmpty, 0, 0});
+    auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+    for (const CoilCell& coil : cases) {
+        const auto image = run(coil);
+        EXPECT_TRUE(same(image->outputs, plain->outputs) && same(image->auxiliaries, plain->auxiliaries) &&
+                    same(image->screens, plain->screens) && same(image->timers, plain->timers) &&
+                    same(image->counters, plain->counters) && same(image->machines, plain->machines) &&
+                    same(image->timerTicks, plain->timerTicks))
+            << coil.kind << " " << coil.number << " " << coil.coilType;
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
+#include <vector>
 
 #include "tables/ClockAlarmRules.h"
 
@@ -68,11 +70,36 @@ TEST_F(WeeklyAlarmTest, ChannelsCombineAndDaysWithoutFlagsDoNothing) {
     EXPECT_FALSE(WeeklyAlarmState(channels, kMonday, Minute(1, 30)));
 }
 
-TEST_F(WeeklyAlarmTest, OutOfRangeValuesNeverCrash) {
-    Channel(1, 1, 2000000000, 1, -2000000000, {1, 2, 3, 4, 5, 6, 7});
-    channels[1].weekdays[3] = 5;
-    for (int day = 1; day <= 7; ++day) WeeklyAlarmState(channels, day, Minute(12, 0));
-    SUCCEED();
+// Values no window stores, as a damaged file may hold them: times are used as stored, in 64-bit
+// arithmetic, and only the flag value 1 counts.
+TEST_F(WeeklyAlarmTest, OutOfRangeValuesFollowTheRecencyRule) {
+    const std::vector<int> everyDay = {1, 2, 3, 4, 5, 6, 7};
+    struct Case {
+        const char* name;
+        int on, onTime, off, offTime;
+        std::vector<int> days;
+        int dayFlag;  // stored in the weekday fields of `days`
+        int day, minute;
+        bool expected;
+    };
+    const Case cases[] = {
+        // The ON event lies after every moment of the week, so it is the most recent one; the OFF
+        // event lies before the week began, the least recent.
+        {"ON far ahead, OFF far back", 1, 2000000000, 1, -2000000000, everyDay, 1, 3, Minute(12, 0), true},
+        {"ON far back, OFF far ahead", 1, -2000000000, 1, 2000000000, everyDay, 1, 3, Minute(12, 0), false},
+        // Sunday's ON event at minute 6 * 1440 + INT32_MAX of the week does not fit 32 bits.
+        {"largest ON time on Sunday", 1, INT32_MAX, 1, 0, {kSunday}, 1, kMonday, Minute(12, 0), true},
+        {"weekday flag 5", 1, 0, 0, 0, everyDay, 5, kMonday, Minute(12, 0), false},
+        {"ON flag 2", 2, 0, 0, 0, everyDay, 1, kMonday, Minute(12, 0), false},
+        {"day 0, minute -5", 1, 0, 0, 0, everyDay, 1, 0, -5, true},
+        {"day 8, minute 99999", 1, 0, 0, 0, everyDay, 1, 8, 99999, true},
+    };
+    for (const Case& c : cases) {
+        std::memset(channels, 0, sizeof(channels));
+        Channel(1, c.on, c.onTime, c.off, c.offTime, {});
+        for (int day : c.days) channels[0].weekdays[day - 1] = c.dayFlag;
+        EXPECT_EQ(WeeklyAlarmState(channels, c.day, c.minute), c.expected) << c.name;
+    }
 }
 
 YearlyAlarmRecord Yearly(int onDay, int onMonth, int onYear, int offDay, int offMonth, int offYear) {

@@ -29,11 +29,12 @@ struct Arguments {
 
 struct Command {
     const char* name;
-    const char* usage;       // e.g. "kt7 check FILE.ldr"
-    int positionalCount;     // exact number of positional arguments
+    const char* usage;                   // e.g. "kt7 check FILE.ldr"
+    int positionalCount;                 // exact number of positional arguments
     std::set<std::string> valueOptions;  // options that take a value
     std::set<std::string> flagOptions;   // options without a value
     int (*run)(const Arguments&);
+    const char* details = nullptr;  // what `kt7 help NAME` prints below the usage line
 };
 
 // Registers a command at static initialisation; commands live in their own files.
@@ -45,13 +46,13 @@ struct CommandRegistration {
 // Questions are answered from a list given on the command line; a question without an answer
 // is answered No (the second button).
 class TerminalDialogs : public UserDialogs {
-public:
+  public:
     explicit TerminalDialogs(Language language, std::vector<bool> answers = {})
         : language_(language), answers_(std::move(answers)) {}
     int Show(const MessageText& text, MessageKind kind, Buttons buttons, int defaultSelector) override;
     int ErrorCount() const { return errors_; }
 
-private:
+  private:
     Language language_;
     std::vector<bool> answers_;
     size_t nextAnswer_ = 0;

@@ -17,6 +17,7 @@ void PrintUsage() {
     std::fprintf(stderr, "usage:\n");
     for (const Command& command : Registry()) std::fprintf(stderr, "  %s\n", command.usage);
     std::fprintf(stderr, "options for every command: --lang en|tr\n");
+    std::fprintf(stderr, "kt7 help COMMAND describes one command\n");
 }
 
 const Command* FindCommand(const std::string& name) {
@@ -74,9 +75,23 @@ bool Parse(const Command& command, int argc, char** argv, Arguments& arguments) 
     return true;
 }
 
+int PrintCommandHelp(const std::string& name) {
+    const Command* command = FindCommand(name);
+    if (command == nullptr) {
+        PrintError("unknown command '" + name + "'");
+        PrintUsage();
+        return kExitBadInput;
+    }
+    std::printf("usage: %s\n", command->usage);
+    if (command->details != nullptr) std::printf("\n%s", command->details);
+    return kExitOk;
+}
+
 }  // namespace
 
-CommandRegistration::CommandRegistration(Command command) { Registry().push_back(std::move(command)); }
+CommandRegistration::CommandRegistration(Command command) {
+    Registry().push_back(std::move(command));
+}
 
 std::string Arguments::Option(const std::string& name, const std::string& fallback) const {
     auto it = options.find(name);
@@ -89,7 +104,9 @@ std::vector<std::string> Arguments::All(const std::string& name) const {
     return values;
 }
 
-void PrintError(const std::string& text) { std::fprintf(stderr, "kt7: %s\n", text.c_str()); }
+void PrintError(const std::string& text) {
+    std::fprintf(stderr, "kt7: %s\n", text.c_str());
+}
 
 int TerminalDialogs::Show(const MessageText& text, MessageKind kind, Buttons buttons, int) {
     const std::string rendered = text.Render(language_);
@@ -113,7 +130,9 @@ int TerminalDialogs::Show(const MessageText& text, MessageKind kind, Buttons but
 
 int main(int argc, char** argv) {
     using namespace kt7::cli;
-    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "help") == 0) {
+    const bool help = argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "help") == 0);
+    if (help && argc == 3) return PrintCommandHelp(argv[2]);
+    if (argc < 2 || help) {
         PrintUsage();
         return argc < 2 ? kExitBadInput : kExitOk;
     }

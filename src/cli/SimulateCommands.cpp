@@ -193,8 +193,39 @@ int RunSimulate(const Arguments& arguments) {
     return result;
 }
 
-const CommandRegistration kSimulate(
-    {"simulate", "kt7 simulate FILE.ldr [--script S|-] [--trace]", 1, {"script"}, {"trace"}, RunSimulate});
+constexpr const char* kSimulateHelp =
+    "Runs the project in the simulator, driven by a script (a file, or - for standard input).\n"
+    "One command per line; # starts a comment. The whole script is read first; the simulation\n"
+    "starts (syntax check, first scan) before the first command unless that command is start.\n"
+    "\n"
+    "  start                       start again: time 0, every element reset\n"
+    "  on IN                       press the button of an input: DIn1-28, Key1-3, NetIn1-48\n"
+    "  off IN                      release it\n"
+    "  rclick DIn1|DIn2 [N]        N right-button presses: fast-counter edges only\n"
+    "  pswd N                      press the button of Pswd1-4\n"
+    "  analog BAR VALUE            PTC1, PTC2 -50...150; AnIn1-4 0...100 (tenths of a volt)\n"
+    "  clock YYYY-MM-DD HH:MM      set the simulated clock (years 2009...2099)\n"
+    "  tick [N]                    N ticks of 100 ms (default 1)\n"
+    "  wait SECONDS                ticks for that long, in steps of 0.1\n"
+    "  expect OP 0|1               the contact OP must read that value\n"
+    "  expect Tmr3.count N         also Cnt4.count, SmA.state, SmB.state\n"
+    "  expect lcd \"line 1|line 2\"  the LCD text (trailing blanks may be left out)\n"
+    "  print OP...                 one line OP=VALUE ...\n"
+    "\n"
+    "OP is a contact name (DIn5, DQ3, Tmr12, AnCmp2, SmAQ3, RTCWA1, PowerONRst, ...), a state\n"
+    "machine input (SmAEn, SmBIn16, ...), Scr1-32 or TmrTick1-2; names ignore case.\n"
+    "--trace writes \"T=<ticks> OP=VALUE ...\" after every command and tick: the contacts that changed.\n"
+    "A failed expect writes \"line N: expect OP: wanted X, got Y\" to stderr.\n"
+    "Exit codes: 0 every expect held; 1 an expect failed or the syntax check refused the\n"
+    "project; 2 bad usage, unreadable script line or file.\n";
+
+const CommandRegistration kSimulate({"simulate",
+                                     "kt7 simulate FILE.ldr [--script S|-] [--trace]",
+                                     1,
+                                     {"script"},
+                                     {"trace"},
+                                     RunSimulate,
+                                     kSimulateHelp});
 
 }  // namespace
 

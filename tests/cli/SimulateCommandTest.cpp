@@ -1,10 +1,10 @@
 // kt7 simulate end to end: projects built with the core and saved, driven by small scripts.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -15,6 +15,8 @@
 #include "model/ProjectFile.h"
 #include "statemachine/StateMachineBlock.h"
 #include "support/CommandRunner.h"
+#include "support/DiagramLines.h"
+#include "support/TempFolder.h"
 
 namespace kt7 {
 namespace {
@@ -22,23 +24,10 @@ namespace {
 namespace fs = std::filesystem;
 using test::CommandResult;
 
-class SimulateCommand : public ::testing::Test {
+class SimulateCommand : public test::TempFolderTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("kt7-simulate-" + std::to_string(getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    // Contacts in columns 1 … n, Link cells after them, then the coil.
-    void Line(int line, std::vector<ContactCell> contacts, CoilCell coil) {
-        LadderDiagram& d = project_.Diagram();
-        int column = 1;
-        for (const ContactCell& contact : contacts) d.Contact(column++, line) = contact;
-        for (; column <= kContactColumns; ++column) d.Contact(column, line) = {kLink, 0, 0};
-        for (int c = 1; c <= kContactColumns; ++c) d.Link(c, line) = kLinkHorizontal;
-        d.Coil(line) = coil;
+    void Line(int line, std::initializer_list<ContactCell> contacts, CoilCell coil) {
+        test::PutLine(project_.Diagram(), line, contacts, coil);
     }
 
     std::string Save() {
@@ -57,7 +46,6 @@ class SimulateCommand : public ::testing::Test {
     ProjectBlocks& Blocks() { return project_.Blocks(); }
 
     Project project_;
-    fs::path dir_;
 };
 
 TEST_F(SimulateCommand, EmptyScriptJustStarts) {
@@ -327,6 +315,72 @@ TEST_F(SimulateCommand, BadFilesAndArguments) {
     EXPECT_EQ(test::RunCommand(KT7_BIN, {"simulate", Save(), "--bogus"}).exitCode, 2);
     std::ofstream(dir_ / "junk.ldr") << "not a project";
     EXPECT_EQ(test::RunCommand(KT7_BIN, {"simulate", (dir_ / "junk.ldr").string()}).exitCode, 2);
+}
+
+// The lines of `page` that follow the line on which `after` ends, each without `prefix`, up to the
+// first line that does not start with `prefix` or that starts with `stop`.
+std::string Block(const std::string& page, const std::string& after, const std::string& prefix,
+                  const std::string& stop) {
+    const size_t found = page.find(after);
+    if (found == std::string::npos) return "(not found: " + after + ")";
+    std::string text;
+    size_t at = page.find('\n', found + after.size()) + 1;
+    while (at > 0 && at < page.size() && page.compare(at, prefix.size(), prefix) == 0 &&
+           page.compare(at, stop.size(), stop) != 0) {
+        const size_t next = page.find('\n', at) + 1;
+        text += page.substr(at + prefix.size(), (next == 0 ? page.size() : next) - at - prefix.size());
+        at = next;
+    }
+    return text;
+}
+
+// The worked example of the script documentation, run as the page shows it.
+TEST_F(SimulateCommand, DocumentedTimerExampleRunsAsShown) {
+    const std::string page = test::ReadText(KT7_DOCS_DIR "/simulation-scripts.md");
+    Line(1, {{kDIn, 1, kNormallyOpen}}, {kTmr, 1, 0});
+    Line(2, {{kTmr, 1, kNormallyOpen}}, {kDQ, 1, 0});
+
+    const std::string script = Block(page, "The script `timer-test.txt`:\n\n```", "", "```");
+    const CommandResult run = Simulate(script);
+    EXPECT_EQ(run.out, Block(page, "$ kt7 simulate timer.ldr --script timer-test.txt", "    ", "    $"));
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.exitCode, 0);
+
+    // too-early.txt: the same script expecting the output on line 6, at 0.9 s.
+    std::string tooEarly = script;
+    const std::string notYet = "expect DQ1 0             # 0.9 s: not yet";
+    ASSERT_NE(tooEarly.find(notYet), std::string::npos);
+    tooEarly.replace(tooEarly.find(notYet), notYet.size(), "expect DQ1 1");
+    const CommandResult early = Simulate(tooEarly);
+    EXPECT_EQ(early.err, Block(page, "$ kt7 simulate timer.ldr --script too-early.txt", "    ", "    $"));
+    EXPECT_EQ(early.exitCode, 1);
+
+    const CommandResult trace = Simulate("on DIn1\nwait 1\noff DIn1\n", {"--trace"});
+    EXPECT_EQ(
+        trace.out,
+        Block(page, "$ printf 'on DIn1\\nwait 1\\noff DIn1\\n' | kt7 simulate timer.ldr --script - --trace",
+              "    ", "    $"));
+}
+
+TEST(SimulateHelp, SummarisesEveryScriptCommandAndTheExitCodes) {
+    const CommandResult result = test::RunCommand(KT7_BIN, {"help", "simulate"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out.rfind("usage: kt7 simulate FILE.ldr [--script S|-] [--trace]\n\n", 0), 0u)
+        << result.out;
+    for (const char* verb :
+         {"start", "on", "off", "rclick", "pswd", "analog", "clock", "tick", "wait", "expect", "print"})
+        EXPECT_NE(result.out.find(std::string("\n  ") + verb + " "), std::string::npos) << verb;
+    for (const char* part : {"--trace", "T=<ticks>", "line N: expect OP: wanted X, got Y", "Exit codes: 0"})
+        EXPECT_NE(result.out.find(part), std::string::npos) << part;
+
+    const CommandResult plain = test::RunCommand(KT7_BIN, {"help", "check"});
+    EXPECT_EQ(plain.exitCode, 0);
+    EXPECT_EQ(plain.out, "usage: kt7 check FILE.ldr\n");
+    const CommandResult unknown = test::RunCommand(KT7_BIN, {"help", "simulat"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_EQ(unknown.err.rfind("kt7: unknown command 'simulat'\nusage:\n", 0), 0u) << unknown.err;
 }
 
 TEST_F(SimulateCommand, AnHourOfSimulatedTimeRuns) {

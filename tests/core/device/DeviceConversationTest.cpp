@@ -2,11 +2,12 @@
 
 #include <deque>
 
-#include "devsim/DeviceModel.h"
 #include "device/Calibration.h"
 #include "device/DeviceConversation.h"
 #include "device/ImageHeader.h"
+#include "devsim/DeviceModel.h"
 #include "model/Operands.h"
+#include "support/DiagramLines.h"
 #include "support/RecordingDialogs.h"
 
 namespace kt7 {
@@ -55,10 +56,7 @@ class EmulatedLink : public SerialLink {
 
 Project SimpleProject(int32_t firstContactKind = kDIn) {
     Project project;
-    LadderDiagram& diagram = project.Diagram();
-    diagram.Contact(1, 1) = {firstContactKind, 1, kNormallyOpen};
-    for (int column = 2; column <= kContactColumns; ++column) diagram.Contact(column, 1) = {kLink, 0, 0};
-    diagram.Coil(1) = {kDQ, 1, 0};
+    test::PutLine(project.Diagram(), 1, {{firstContactKind, 1, kNormallyOpen}}, {kDQ, 1, 0});
     return project;
 }
 

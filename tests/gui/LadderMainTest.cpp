@@ -306,6 +306,7 @@ void LadderMainTest::WarningsWindowWrapsLongWarnings() {
     QPlainTextEdit* memo = window->WarningMemo;
     QVERIFY(memo->fontMetrics().horizontalAdvance(warning) > memo->viewport()->width());
     QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(!memo->horizontalScrollBar()->isVisible());
     window->hide();
 }
 

@@ -28,6 +28,7 @@ TWarningForm::TWarningForm(std::function<Language()> language, DialogRunner run,
     WarningMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Long warnings wrap at the window's width instead of scrolling sideways.
     WarningMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    WarningMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont memoFont("Arial");
     memoFont.setPixelSize(13);
     WarningMemo->setFont(memoFont);

@@ -40,7 +40,7 @@ LineSimulationState FakeState(int line) {
 
 void LadderScreenshotTest::WritesScreenshots() {
     test::DialogScript dialogs;
-    TMainForm form;
+    TMainForm form(dialogs.Services());
     form.resize(1400, 720);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -100,7 +100,7 @@ void LadderScreenshotTest::WritesScreenshots() {
     form.CurrentProject().TakeReferenceImage();
 
     // The same diagram as the simulator itself paints it right after the start.
-    TMainForm live;
+    TMainForm live(dialogs.Services());
     live.resize(1400, 720);
     live.show();
     QVERIFY(QTest::qWaitForWindowExposed(&live));
@@ -120,7 +120,7 @@ void LadderScreenshotTest::MeasuresPaintAndStartUp() {
     test::DialogScript dialogs;
     QElapsedTimer startUp;
     startUp.start();
-    TMainForm form;
+    TMainForm form(dialogs.Services());
     form.resize(1400, 900);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -592,7 +592,7 @@ void SimulationPanelTest::OutOfRangeOperandsShowNothing() {
 
 void SimulationPanelTest::MainWindowStartAndStop() {
     test::DialogScript dialogs;
-    TMainForm form;
+    TMainForm form(dialogs.Services());
     form.resize(1400, 900);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -656,7 +656,7 @@ void SimulationPanelTest::MainWindowStartAndStop() {
 
 void SimulationPanelTest::MainWindowScreenshotsAndTickCost() {
     test::DialogScript dialogs;
-    TMainForm form;
+    TMainForm form(dialogs.Services());
     form.resize(1600, 1000);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -388,9 +388,11 @@ DownloadReport HandleDownloadAll(int mode, const Project& project, SerialLink& p
         report.imagesBuilt = false;
         return report;
     }
+    if (options.started) options.started();
     FrameLink link(port);
     OpenPort(port, portName, dialogs);
     const DownloadReport report = HandleDownload(mode, project, images, link, dialogs, options);
+    if (options.finished) options.finished();
     ShowDownloadResult(report, dialogs);
     ClosePort(port);
     return report;

@@ -1,27 +1,8 @@
 #include "gui/editor/TableWindows.h"
 
-#include <array>
-#include <optional>
-
 #include "model/Operands.h"
 
 namespace kt7 {
-
-namespace {
-
-std::array<std::optional<TableWindowOpener>, static_cast<size_t>(WindowId::Count)>& Overrides() {
-    static std::array<std::optional<TableWindowOpener>, static_cast<size_t>(WindowId::Count)> overrides;
-    return overrides;
-}
-
-TableWindowOpener Opener(WindowId id) {
-    const auto index = static_cast<size_t>(id);
-    if (index >= Overrides().size()) return {};
-    if (Overrides()[index]) return *Overrides()[index];
-    return BuiltInTableWindow(id);
-}
-
-}  // namespace
 
 TableWindowOpener BuiltInTableWindow(WindowId id) {
     // Each window's unit adds its opener here as it joins the program.
@@ -29,22 +10,6 @@ TableWindowOpener BuiltInTableWindow(WindowId id) {
         default:
             return {};
     }
-}
-
-void RegisterTableWindow(WindowId id, TableWindowOpener opener) {
-    const auto index = static_cast<size_t>(id);
-    if (index < Overrides().size()) Overrides()[index] = std::move(opener);
-}
-
-bool HasTableWindow(WindowId id) {
-    return static_cast<bool>(Opener(id));
-}
-
-bool OpenTableWindow(WindowId id, QWidget* parent, Project& project, int argument) {
-    TableWindowOpener opener = Opener(id);
-    if (!opener) return false;
-    opener(parent, project, argument);
-    return true;
 }
 
 TableTarget TableForContact(int32_t kind) {

@@ -32,8 +32,8 @@ class CheckCommand : public ::testing::Test {
 
     fs::path Save(Project& project, const std::string& name = "project.ldr") {
         const fs::path path = dir_ / name;
-        std::string error;
-        EXPECT_TRUE(SaveFile(project, path.string(), kVersion24, &error)) << error;
+        MessageText error;
+        EXPECT_TRUE(SaveFile(project, path.string(), kVersion24, &error)) << error.Render(Language::English);
         return path;
     }
 

@@ -664,8 +664,8 @@ QString TMainForm::ChooseFile(bool save) {
     return dialog.selectedFiles().first();
 }
 
-bool TMainForm::ReportSaveError(bool ok, const std::string& error) {
-    if (!ok) dialogs_.Show(MessageText::Literal(error), MessageKind::Error, kButtonOk, kDefaultFirst);
+bool TMainForm::ReportSaveError(bool ok, const MessageText& error) {
+    if (!ok) dialogs_.Show(error, MessageKind::Error, kButtonOk, kDefaultFirst);
     return ok;
 }
 
@@ -698,7 +698,7 @@ void TMainForm::FileSaveClick() {
         FileSaveAsClick();
         return;
     }
-    std::string error;
+    MessageText error;
     ReportSaveError(SaveWithBackup(project_, &error), error);
     UpdateMainFormCaption();
 }
@@ -706,7 +706,7 @@ void TMainForm::FileSaveClick() {
 void TMainForm::FileSaveAsClick() {
     const QString path = ChooseFile(true);
     if (path.isEmpty()) return;
-    std::string error;
+    MessageText error;
     ReportSaveError(SaveFile(project_, ToLocalPath(path), kVersion24, &error), error);
     UpdateMainFormCaption();
 }
@@ -718,7 +718,7 @@ void TMainForm::SaveAs22Click() {
     }
     const QString path = ChooseFile(true);
     if (path.isEmpty()) return;
-    std::string error;
+    MessageText error;
     ReportSaveError(SaveFile(project_, ToLocalPath(path), kVersion22, &error), error);
 }
 

@@ -136,7 +136,7 @@ class TMainForm : public QMainWindow {
     void WarningsTimerTimer();
     void SetBusy(bool busy);
     QString ChooseFile(bool save);
-    bool ReportSaveError(bool ok, const std::string& error);
+    bool ReportSaveError(bool ok, const MessageText& error);
     void OpenContactPicker(QPoint globalPos, bool findMode);
     void OpenCoilPicker(QPoint globalPos, bool findMode);
     DevicePort OpenDevicePort();

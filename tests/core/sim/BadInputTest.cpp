@@ -42,7 +42,7 @@ void Scramble(ProjectBlocks& blocks, uint64_t seed, size_t from, size_t to) {
 
 void Exercise(const ProjectBlocks& blocks) {
     auto image = std::make_unique<SimulationImage>();
-    image->wallClock = [] { return WallClockTime{2030, 12, 31, 23, 59, 59}; };
+    image->wallClock = [] { return CalendarDateTime{2030, 12, 31, 23, 59, 59}; };
     StartSimulation(*image, blocks);
     for (int64_t tick = 0; tick < 400; ++tick) {
         DriveBusyInputs(*image, blocks, tick);

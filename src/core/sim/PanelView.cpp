@@ -58,11 +58,11 @@ TimerPanelItem TimerItem(const TimerState& state, const TimerParams& params, int
                         : state.gate   ? CaptionColor::Yellow
                                        : CaptionColor::Red;
     item.tA = FormatTimerValue(params.timeUnit, params.tA, TimerValueStyle::Zeros).Str();
-    const bool dashed = !UsesTB(params.function);
-    item.tB =
-        (dashed ? "  " : "") + FormatTimerValue(params.timeUnit, params.tB,
-                                                dashed ? TimerValueStyle::Dashes : TimerValueStyle::Zeros)
-                                   .Str();
+    // A mode that does not use tB shows the unit's dashes, after two blanks, instead of its value.
+    if (UsesTB(params.function))
+        item.tB = FormatTimerValue(params.timeUnit, params.tB, TimerValueStyle::Zeros).Str();
+    else
+        item.tB = "  " + FormatTimerValue(params.timeUnit, params.tB, TimerValueStyle::Dashes).Str();
     return item;
 }
 

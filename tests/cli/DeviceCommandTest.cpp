@@ -166,8 +166,8 @@ class DeviceCommand : public test::TempFolderTest {
         for (int line = 1; line <= 4; ++line)
             test::PutLine(d, line, {{line == 1 ? firstContact : kDIn, line, kNormallyOpen}}, coils[line - 1]);
         const fs::path path = dir_ / "project.ldr";
-        std::string error;
-        EXPECT_TRUE(SaveFile(project_, path.string(), kVersion24, &error)) << error;
+        MessageText error;
+        EXPECT_TRUE(SaveFile(project_, path.string(), kVersion24, &error)) << error.Render(Language::English);
         EXPECT_TRUE(PrepareDownload(project_.Blocks(), images_).ok);
         return path;
     }
@@ -281,8 +281,8 @@ TEST_F(DeviceCommand, ASyntaxErrorSendsNothing) {
     SaveProject();
     project_.Diagram().Link(3, 2) = kLinkNone;  // line 2 is broken in the middle
     const fs::path path = dir_ / "broken.ldr";
-    std::string error;
-    ASSERT_TRUE(SaveFile(project_, path.string(), kVersion24, &error)) << error;
+    MessageText error;
+    ASSERT_TRUE(SaveFile(project_, path.string(), kVersion24, &error)) << error.Render(Language::English);
     DevSim sim(dir_, "sim", {});
     const RunResult result = Kt7Run(dir_, "broken", {"download", path.string(), "--port", sim.Path()}).Wait();
     EXPECT_EQ(result.exitCode, 1);

@@ -116,6 +116,7 @@ TEST_F(ProjectCommandTest, BadInputExitsTwoWithAClearMessage) {
         {{"info", Path("junk.ldr"), "--color"}, "unknown option --color"},
         {{"convert", Path("junk.ldr"), Path("out.ldr")}, MessageString(47, Language::English)},
         {{"new", Path("no/such/folder/x.ldr")}, "cannot be written"},
+        {{"new", Path("no/such/folder/x.ldr"), "--lang", "tr"}, "Dosya yazılamadı: "},
     };
     for (const Case& c : cases) {
         const auto result = Kt7(c.args);

@@ -348,7 +348,7 @@ void LadderMainTest::StartUpOpensTheArgument() {
         auto project = std::make_unique<Project>();
         project->Blocks().language = 0;
         SetContact(project->Diagram(), 2, 2, kAux, 2);
-        std::string error;
+        MessageText error;
         QVERIFY(SaveFile(*project, Path("start.ldr").toStdString(), kVersion24, &error));
         QFile bad(Path("bad.ldr"));
         QVERIFY(bad.open(QIODevice::WriteOnly));

@@ -13,13 +13,13 @@
 #include "../core/sim/BusyDiagram.h"
 #include "GuiTestSupport.h"
 #include "gui/sim/SimulationPanel.h"
-#include "lcd/RunTimeScreenRecords.h"
 #include "model/CounterRecords.h"
 #include "model/Operands.h"
 #include "model/Project.h"
+#include "model/RunTimeScreenRecords.h"
+#include "model/StateMachineBlock.h"
 #include "model/TimerRecords.h"
 #include "sim/SimulationEngine.h"
-#include "statemachine/StateMachineBlock.h"
 
 using namespace kt7;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 
 #include "device/DeviceConversation.h"
 
@@ -86,17 +85,6 @@ std::string PtcReadingText(uint16_t reading) {
     return (reading < 1000 ? " " : "") + digits + " Ohm";
 }
 
-ClockSnapshot LocalClockSnapshot() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
-}
-
 uint8_t ToBcd(int value) {
     value = std::clamp(value, 0, 99);
     return static_cast<uint8_t>((value / 10) * 16 + value % 10);
@@ -162,7 +150,7 @@ bool CalibrationConversation::MoveTrimBar(TrimBar bar, int position) {
 }
 
 bool CalibrationConversation::LoadDateTime() {
-    ClockSnapshot now;
+    CalendarDateTime now;
     if (!Retry(link_, [&] {
             now = clock_();
             return link_.SetKey() && link_.Exchange(kDeviceCommand, kSubClockYear,

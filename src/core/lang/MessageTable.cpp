@@ -572,6 +572,9 @@ constexpr MessagePair kMessages[] = {
                "Tanımlı Aralık: 0..250 milisaniye."},
     /* 273 */ {"Enter \"0\" for fastest response",
                "En hızlı cevap için \"0\" girin"},
+    // The editor's own messages.
+    /* 274 */ {"The file cannot be written: ",
+               "Dosya yazılamadı: "},
 };
 // clang-format on
 

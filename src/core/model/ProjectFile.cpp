@@ -7,6 +7,7 @@
 #include <random>
 #include <system_error>
 
+#include "model/AtomicFile.h"
 #include "model/Ver11Converter.h"
 
 namespace kt7 {
@@ -116,37 +117,17 @@ std::vector<uint8_t> BuildProjectFileImage(const Project& project, int32_t versi
     return EncodeProjectFile(plain.data(), bodySize, seed);
 }
 
-bool SaveFile(Project& project, const std::string& path, int32_t version, std::string* error) {
+bool SaveFile(Project& project, const std::string& path, int32_t version, MessageText* error) {
     if (BodySizeOfLayout(version) == 0 || version == kVersion23) {
-        if (error) *error = "Unsupported file layout " + std::to_string(version) + ".";
+        if (error) *error = FileNotWrittenMessage(path, "unsupported file layout " + std::to_string(version));
         return false;
     }
     uint8_t seed[kSeedSize];
     DrawSeed(seed);
     const std::vector<uint8_t> file = BuildProjectFileImage(project, version, seed);
-
-    // Write next to the target and rename, so a failed write never destroys the previous file.
-    const fs::path target(path);
-    fs::path temporary = target;
-    temporary += ".tmp~";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out) out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-        if (out) out.flush();
-        if (!out) {
-            const int saved = errno;
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            if (error) *error = "\"" + path + "\" cannot be written: " + std::generic_category().message(saved);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        if (error) *error = "\"" + path + "\" cannot be written: " + ec.message();
+    std::string reason;
+    if (!WriteFileAtomically(path, file.data(), file.size(), reason)) {
+        if (error) *error = FileNotWrittenMessage(path, reason);
         return false;
     }
 
@@ -241,7 +222,7 @@ std::string BackupFileName(const std::string& fileName) {
     return fileName.substr(0, keep) + "_backup_.ldr";
 }
 
-bool SaveWithBackup(Project& project, std::string* error) {
+bool SaveWithBackup(Project& project, MessageText* error) {
     const std::string current = project.FileName();
     const std::string backup = BackupFileName(current);
     std::error_code ignored;

@@ -39,8 +39,9 @@ std::vector<uint8_t> BuildProjectFileImage(const Project& project, int32_t versi
 // Writes the project (version 516: ordinary save; 514: for the older editor) atomically: a
 // temporary file next to the target, renamed over it. On success the version and line-count
 // fields take the saved values, a 516 save makes `path` the current file name, and a new
-// reference image is taken. On failure the project is unchanged and `error` says why.
-bool SaveFile(Project& project, const std::string& path, int32_t version, std::string* error);
+// reference image is taken. On failure the project and the previous file are unchanged and
+// `error` says why, with the system's reason.
+bool SaveFile(Project& project, const std::string& path, int32_t version, MessageText* error);
 
 enum class OpenResult {
     Opened,
@@ -74,6 +75,6 @@ int32_t LayoutOfFileSize(size_t size);
 
 // The Save command on a project that has a file name: moves the previous file to the backup name
 // (errors of that step are ignored), then saves with version 516.
-bool SaveWithBackup(Project& project, std::string* error);
+bool SaveWithBackup(Project& project, MessageText* error);
 
 }  // namespace kt7

@@ -6,6 +6,7 @@
 #include "model/TimerRecords.h"
 #include "sim/LcdComposer.h"
 #include "sim/SimulatedClock.h"
+#include "tables/TimerValueText.h"
 
 namespace kt7 {
 
@@ -52,13 +53,16 @@ TimerPanelItem TimerItem(const TimerState& state, const TimerParams& params, int
     TimerPanelItem item;
     item.lamp = OnOff(state.output, LampColor::Red);
     item.type = std::to_string(number) + ":" + TimerModeLetter(params.function);
-    item.running = FormatTimerValue(params.timeUnit, state.count);
+    item.running = FormatTimerValue(params.timeUnit, state.count, TimerValueStyle::Zeros).Str();
     item.runningColor = !state.running ? CaptionColor::Blue
                         : state.gate   ? CaptionColor::Yellow
                                        : CaptionColor::Red;
-    item.tA = FormatTimerValue(params.timeUnit, params.tA);
-    const bool dashed = !UsesTB(params.function);
-    item.tB = (dashed ? "  " : "") + FormatTimerValue(params.timeUnit, params.tB, dashed);
+    item.tA = FormatTimerValue(params.timeUnit, params.tA, TimerValueStyle::Zeros).Str();
+    // A mode that does not use tB shows the unit's dashes, after two blanks, instead of its value.
+    if (UsesTB(params.function))
+        item.tB = FormatTimerValue(params.timeUnit, params.tB, TimerValueStyle::Zeros).Str();
+    else
+        item.tB = "  " + FormatTimerValue(params.timeUnit, params.tB, TimerValueStyle::Dashes).Str();
     return item;
 }
 
@@ -87,8 +91,10 @@ MachinePanelItem MachineItem(const StateMachineState& state, const ProjectBlocks
         item.inputs[i] = OnOff(state.inputs[i].value, LampColor::Green);
     const int32_t number = state.state >= 1 && state.state <= kSmStateCount ? state.state : 1;
     const SmState& record = project.stateMachines.State(machine, number);
-    item.timerSet = "t.Set: " + FormatTimerValue(record.timeUnit, record.timerSet);
-    item.timer = "Timer: " + FormatTimerValue(record.timeUnit, state.timerCount);
+    item.timerSet =
+        "t.Set: " + FormatTimerValue(record.timeUnit, record.timerSet, TimerValueStyle::Zeros).Str();
+    item.timer =
+        "Timer: " + FormatTimerValue(record.timeUnit, state.timerCount, TimerValueStyle::Zeros).Str();
     return item;
 }
 
@@ -109,37 +115,6 @@ Rgb LampRgb(LampColor color) {
 
 Rgb LcdCellRgb(bool backlightOn) {
     return backlightOn ? Rgb{124, 252, 0} : Rgb{192, 220, 192};
-}
-
-std::string FormatTimerValue(int32_t timeUnit, int64_t value, bool dashed) {
-    const bool pulseUnit = timeUnit < kUnitHundredths || timeUnit > kUnitHours;
-    std::string text;
-    if (dashed) {
-        text = pulseUnit ? "-----" : "----";
-    } else {
-        if (timeUnit == kUnitMinSec || timeUnit == kUnitHrMin) {
-            const int64_t sign = value < 0 ? -1 : 1;
-            value = sign * (((value * sign) / 60) * 100 + (value * sign) % 60);
-        }
-        text = std::to_string(value);
-    }
-    const size_t width = pulseUnit ? 5 : 4;
-    if (text.size() < width) text.insert(0, width - text.size(), '0');
-    switch (timeUnit) {
-        case kUnitHundredths:
-            text.insert(text.size() - 2, ".");
-            break;
-        case kUnitTenths:
-            text.insert(text.size() - 1, ".");
-            break;
-        case kUnitMinSec:
-        case kUnitHrMin:
-            text.insert(text.size() - 2, ":");
-            break;
-        default:
-            break;
-    }
-    return text;
 }
 
 PanelView BuildPanelView(const SimulationImage& image, const ProjectBlocks& project, Language language) {

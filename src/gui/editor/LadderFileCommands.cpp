@@ -21,8 +21,8 @@ std::string ToLocalPath(const QString& path) {
 
 }  // namespace
 
-bool TMainForm::ReportSaveError(bool ok, const std::string& error) {
-    if (!ok) dialogs_.Show(MessageText::Literal(error), MessageKind::Error, kButtonOk, kDefaultFirst);
+bool TMainForm::ReportSaveError(bool ok, const MessageText& error) {
+    if (!ok) dialogs_.Show(error, MessageKind::Error, kButtonOk, kDefaultFirst);
     return ok;
 }
 
@@ -55,7 +55,7 @@ void TMainForm::FileSaveClick() {
         FileSaveAsClick();
         return;
     }
-    std::string error;
+    MessageText error;
     ReportSaveError(SaveWithBackup(project_, &error), error);
     UpdateMainFormCaption();
 }
@@ -63,7 +63,7 @@ void TMainForm::FileSaveClick() {
 void TMainForm::FileSaveAsClick() {
     const QString path = services_.chooseFile(this, true);
     if (path.isEmpty()) return;
-    std::string error;
+    MessageText error;
     ReportSaveError(SaveFile(project_, ToLocalPath(path), kVersion24, &error), error);
     UpdateMainFormCaption();
 }
@@ -75,7 +75,7 @@ void TMainForm::SaveAs22Click() {
     }
     const QString path = services_.chooseFile(this, true);
     if (path.isEmpty()) return;
-    std::string error;
+    MessageText error;
     ReportSaveError(SaveFile(project_, ToLocalPath(path), kVersion22, &error), error);
 }
 

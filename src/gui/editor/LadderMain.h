@@ -140,7 +140,7 @@ class TMainForm : public QMainWindow {
     // Closes the grid and the menus while a download or erase runs and shows its progress bar;
     // `downloadLabel` adds the "Downloading to device" label.
     void SetBusy(bool busy, bool downloadLabel = false);
-    bool ReportSaveError(bool ok, const std::string& error);
+    bool ReportSaveError(bool ok, const MessageText& error);
     void OpenContactPicker(QPoint globalPos, bool findMode);
     void OpenCoilPicker(QPoint globalPos, bool findMode);
     void RunDeviceDownload(int mode);

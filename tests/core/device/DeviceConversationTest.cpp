@@ -383,7 +383,7 @@ TEST(CalibrationTest, TrimBarsAndReadingTexts) {
 TEST(CalibrationTest, ARunAgainstTheDevice) {
     EmulatedLink port;
     FrameLink link(port);
-    CalibrationConversation calibration(link, [] { return ClockSnapshot{2026, 12, 13, 23, 45, 7}; });
+    CalibrationConversation calibration(link, [] { return CalendarDateTime{2026, 12, 13, 23, 45, 7}; });
     ASSERT_EQ(calibration.Start(), CalibrationStart::Started);
     EXPECT_EQ(calibration.ModelName(), "KT7-A-XXXX-14D-RTC");
     EXPECT_TRUE(port.device.calibrating);

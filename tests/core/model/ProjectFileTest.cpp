@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <system_error>
 
 #include "model/Operands.h"
 #include "model/ProjectFile.h"
@@ -141,8 +142,8 @@ TEST_F(ProjectFileTest, SaveAndOpenRoundTripEveryBlockByteForByte) {
     saved.Diagram().Contact(3, 9) = {999, -4, 77};
     saved.Diagram().Link(2, 9) = 4000;
     saved.Diagram().Comment(9).length = 200;
-    std::string error;
-    ASSERT_TRUE(SaveFile(saved, Path("a.ldr"), kVersion24, &error)) << error;
+    MessageText error;
+    ASSERT_TRUE(SaveFile(saved, Path("a.ldr"), kVersion24, &error)) << error.Render(Language::English);
     EXPECT_EQ(saved.FileName(), Path("a.ldr"));
     EXPECT_FALSE(saved.HasUnsavedChanges());
     EXPECT_EQ(fs::file_size(Path("a.ldr")), 121740u);
@@ -350,9 +351,9 @@ TEST_F(ProjectFileTest, SaveKeepsTheEarlierFileAsBackup) {
 TEST_F(ProjectFileTest, FailedSaveChangesNothing) {
     Project project = SampleProject();
     project.SetFileName("old.ldr");
-    std::string error;
+    MessageText error;
     EXPECT_FALSE(SaveFile(project, Path("missing-folder/a.ldr"), kVersion24, &error));
-    EXPECT_NE(error.find("cannot be written"), std::string::npos);
+    EXPECT_NE(error.Render(Language::English).find("cannot be written"), std::string::npos);
     EXPECT_EQ(project.FileName(), "old.ldr");
     EXPECT_TRUE(project.HasUnsavedChanges());
 
@@ -364,6 +365,29 @@ TEST_F(ProjectFileTest, FailedSaveChangesNothing) {
     EXPECT_FALSE(SaveFile(project, Path("a.ldr"), kVersion24, &error));
     EXPECT_EQ(Read(Path("a.ldr")), before);
     EXPECT_TRUE(project.HasUnsavedChanges());
+}
+
+// The message is the editor's own, translated; the file name and the system's reason follow it.
+TEST_F(ProjectFileTest, FailedSaveSaysWhyInBothLanguages) {
+    Project project = SampleProject();
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    ASSERT_TRUE(SaveFile(project, Path("a.ldr"), kVersion24, nullptr));
+    const auto before = Read(Path("a.ldr"));
+    fs::create_directory(Path("a.ldr.tmp~"));
+    project.Diagram().Coil(9) = {kAux, 9, 0};
+    for (const Case& c : {Case{Path("missing-folder/a.ldr"), std::generic_category().message(ENOENT)},
+                          Case{Path("a.ldr"), std::generic_category().message(EISDIR)}}) {
+        SCOPED_TRACE(c.path);
+        MessageText error;
+        ASSERT_FALSE(SaveFile(project, c.path, kVersion24, &error));
+        EXPECT_EQ(error.Render(Language::English),
+                  "The file cannot be written: \"" + c.path + "\": " + c.reason);
+        EXPECT_EQ(error.Render(Language::Turkish), "Dosya yazılamadı: \"" + c.path + "\": " + c.reason);
+    }
+    EXPECT_EQ(Read(Path("a.ldr")), before);
 }
 
 TEST(UnsavedChanges, AnyByteOfTheImageCounts) {

@@ -402,10 +402,12 @@ void LadderDrawGrid::PaintCells(QPainter& painter, const QRect& region) {
     QFont commentFont = font();
     commentFont.setPixelSize(11);
 
-    // The scrolling columns first, then the line-number column over their left edge.
+    // The line-number column stays put while the others scroll beneath it. Unscrolled, the
+    // powered left rail reaches one pixel into it.
     const int viewWidth = viewport()->width(), viewHeight = viewport()->height();
+    const int scrollingLeft = HorizontalOffset() > 0 ? kNumberWidth : 0;
     const QRect scrollingHeader(kNumberWidth, 0, viewWidth - kNumberWidth, kHeaderHeight);
-    const QRect scrollingLines(kNumberWidth, kHeaderHeight, viewWidth - kNumberWidth,
+    const QRect scrollingLines(scrollingLeft, kHeaderHeight, viewWidth - scrollingLeft,
                                viewHeight - kHeaderHeight);
     const QRect numberLines(0, kHeaderHeight, kNumberWidth, viewHeight - kHeaderHeight);
 
@@ -427,6 +429,18 @@ void LadderDrawGrid::PaintCells(QPainter& painter, const QRect& region) {
     }
     const int top = TopRow();
     const int last = std::min(kLineCount, top + VisibleRowCount() + 1);
+    painter.setClipRect(numberLines);
+    painter.setFont(headerFont);
+    for (int row = top; row <= last; ++row) {
+        const QRect rect = CellRect({0, row});
+        if (!rect.intersects(region)) continue;
+        painter.fillRect(rect, kFixedBackground);
+        painter.setPen(kFixedLine);
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter.setPen(Qt::black);
+        painter.drawText(rect, Qt::AlignCenter, QString::number(row));
+    }
     painter.setClipRect(scrollingLines);
     for (int row = top; row <= last; ++row) {
         const QRect rowRect(0, kHeaderHeight + (row - top) * kRowHeight, viewWidth, kRowHeight);
@@ -513,18 +527,6 @@ void LadderDrawGrid::PaintCells(QPainter& painter, const QRect& region) {
         painter.setPen(QPen(QColor(90, 90, 90), 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(cursor.adjusted(0, 0, -1, -1));
-    }
-    painter.setClipRect(numberLines);
-    painter.setFont(headerFont);
-    for (int row = top; row <= last; ++row) {
-        const QRect rect = CellRect({0, row});
-        if (!rect.intersects(region)) continue;
-        painter.fillRect(rect, kFixedBackground);
-        painter.setPen(kFixedLine);
-        painter.drawLine(rect.topRight(), rect.bottomRight());
-        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-        painter.setPen(Qt::black);
-        painter.drawText(rect, Qt::AlignCenter, QString::number(row));
     }
 }
 

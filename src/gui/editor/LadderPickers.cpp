@@ -36,6 +36,16 @@ const char* const kButtonStyle =
     "color: palette(highlighted-text); }"
     "QToolButton:disabled { color: gray; }";
 
+// In the order of PickerCommand.
+constexpr BilingualText kCommandCaptions[] = {
+    {"Inverter", "Değil - İnvertör"},   {"Link", "Bağlantı"},
+    {"Normally Open", "Normalde Açık"}, {"Normally Closed", "Normalde Kapalı"},
+    {"Rising Edge", "Yükselen Kenar"},  {"Falling Edge", "Düşen Kenar"},
+    {"Delete Contact", "Kontak Sil"},   {"Insert Line", "Satır Ekle"},
+    {"Delete Line", "Satır Sil"},       {"Delete Coil", "Çıkış Sil"},
+};
+static_assert(std::size(kCommandCaptions) == static_cast<size_t>(PickerCommand::DeleteCoil) + 1);
+
 QString NumberCaption(OperandPicker::Type type, int32_t kind, int32_t number) {
     if (type == OperandPicker::Type::Contact) {
         if (kind == kKey || kind == kKeyFlt) return QString("F%1").arg(number);
@@ -278,20 +288,8 @@ void OperandPicker::Retranslate(Language language) {
             if (QToolButton* button = typeButtons_.value(Key(info.kind, type)))
                 button->setText(QString::fromUtf8(CoilTypeCaption(info.kind, type, language)));
     }
-    auto set = [this](PickerCommand command, const char* english, const char* turkish, Language language) {
-        if (QAction* action = commands_.value(static_cast<int>(command)))
-            action->setText(QString::fromUtf8(Pick(language, english, turkish)));
-    };
-    set(PickerCommand::Inverter, "Inverter", "Değil - İnvertör", language);
-    set(PickerCommand::Link, "Link", "Bağlantı", language);
-    set(PickerCommand::NormallyOpen, "Normally Open", "Normalde Açık", language);
-    set(PickerCommand::NormallyClosed, "Normally Closed", "Normalde Kapalı", language);
-    set(PickerCommand::RisingEdge, "Rising Edge", "Yükselen Kenar", language);
-    set(PickerCommand::FallingEdge, "Falling Edge", "Düşen Kenar", language);
-    set(PickerCommand::DeleteContact, "Delete Contact", "Kontak Sil", language);
-    set(PickerCommand::InsertLine, "Insert Line", "Satır Ekle", language);
-    set(PickerCommand::DeleteLine, "Delete Line", "Satır Sil", language);
-    set(PickerCommand::DeleteCoil, "Delete Coil", "Çıkış Sil", language);
+    for (auto it = commands_.begin(); it != commands_.end(); ++it)
+        it.value()->setText(QString::fromUtf8(kCommandCaptions[it.key()].In(language)));
 }
 
 void OperandPicker::SetButtonChecked(QToolButton* button, bool checked) {

@@ -413,13 +413,10 @@ void LadderDrawGrid::PaintCells(QPainter& painter, const QRect& region) {
 
     // Header row.
     painter.setFont(headerFont);
-    for (int column = kGridColumnCount - 1; column >= 0; --column) {
+    for (int column = 0; column < kGridColumnCount; ++column) {
         const QRect rect = CellRect({column, 0});
         if (!rect.intersects(region)) continue;
-        if (column > 0)
-            painter.setClipRect(scrollingHeader);
-        else
-            painter.setClipping(false);
+        if (column > 0) painter.setClipRect(scrollingHeader);
         painter.fillRect(rect, kFixedBackground);
         painter.setPen(kFixedLine);
         painter.drawLine(rect.bottomLeft(), rect.bottomRight());

@@ -1,9 +1,9 @@
 #pragma once
-// The diagram grid: 13 columns × 257 rows (header row, line-number column), cells that touch. The
-// header row and the line-number column stay in place while the rest scrolls; the grid scrolls
-// sideways when it is wider than its window, and always keeps the cursor cell in view. It draws the project's
-// diagram and reports what the user does (cell selection, right click, double click, Delete, F3/F4); the
-// owner applies the editing rules.
+// The diagram grid: 13 columns × 257 rows (header row, line-number column), cells that touch.
+// The header row and the line-number column stay in place while the rest scrolls, sideways too
+// when the window is narrower than the grid; the cursor cell is always kept in view. It draws the
+// project's diagram and reports what the user does (cell selection, right click or context-menu
+// key, double click, Delete, F3/F4); the owner applies the editing rules.
 
 #include <QAbstractScrollArea>
 #include <QHash>

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QToolButton>
 #include <QWidgetAction>
+#include <algorithm>
 
 #include "gui/editor/DiagramPainter.h"
 

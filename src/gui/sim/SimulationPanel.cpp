@@ -427,9 +427,9 @@ void SimulationPanel::PlaceCaptionGroup(PanelGroup group) {
     const int y = kTitleHeight + 2;
     std::vector<ElementControls>& controls = elements_[Index(group)];
     const QSize caption(pitch + 4, kSmallTextHeight);
+    const int top = y + 18;
     for (size_t i = 0; i < controls.size(); ++i) {
         const ElementControls& c = controls[i];
-        const int top = y + 18;
         PlaceInSlot(g.slot[i], offset, pitch,
                     {{c.lamp, (pitch - kLampSize) / 2, y},
                      {c.captions[0], -2, top, caption},

@@ -114,7 +114,8 @@ void LadderDeviceTest::DownloadWithoutAnswerFails() {
     QVERIFY(!form->CommProgressBar()->isVisible());
     QVERIFY(form->Menu(MenuId::File)->menuAction()->isEnabled());
     QVERIFY(form->Grid()->isEnabled());
-    const QString noResponse = QString::fromUtf8(MessageString(34, Language::English));
+    const QString noResponse =
+        QString::fromUtf8(MessageString(MessageId::DeviceDoesNotRespond, Language::English));
     QVERIFY(!dialogs->Seen().empty());
     QCOMPARE(dialogs->Seen().back().text, noResponse);
 }
@@ -122,25 +123,29 @@ void LadderDeviceTest::DownloadWithoutAnswerFails() {
 void LadderDeviceTest::EraseAndResetAskFirst() {
     dialogs->answers = {kResultSecond};
     form->Action(MenuId::EraseDevice)->trigger();
-    QCOMPARE(dialogs->Seen().back().text, QString::fromUtf8(MessageString(64, Language::Turkish)));
+    QCOMPARE(dialogs->Seen().back().text,
+             QString::fromUtf8(MessageString(MessageId::EraseDeviceQuestion, Language::Turkish)));
     QVERIFY(dialogs->Seen().back().secondDefault);
     QCOMPARE(log.opens, 0);
     dialogs->answers = {kResultSecond};
     form->Action(MenuId::ResetDevice)->trigger();
-    QCOMPARE(dialogs->Seen().back().text, QString::fromUtf8(MessageString(213, Language::Turkish)));
+    QCOMPARE(dialogs->Seen().back().text,
+             QString::fromUtf8(MessageString(MessageId::ResetDeviceQuestion, Language::Turkish)));
     QCOMPARE(log.opens, 0);
     dialogs->answers = {kResultFirst};
     form->Action(MenuId::ResetDevice)->trigger();
     QCOMPARE(log.opens, 1);
     QCOMPARE(log.closes, 1);
-    QCOMPARE(dialogs->Seen().back().text, QString::fromUtf8(MessageString(34, Language::Turkish)));
+    QCOMPARE(dialogs->Seen().back().text,
+             QString::fromUtf8(MessageString(MessageId::DeviceDoesNotRespond, Language::Turkish)));
 }
 
 void LadderDeviceTest::CheckDeviceWithoutAnswer() {
     form->Action(MenuId::CheckDevice)->trigger();
     QCOMPARE(log.opens, 1);
     QCOMPARE(log.closes, 1);
-    QCOMPARE(dialogs->Seen().back().text, QString::fromUtf8(MessageString(34, Language::Turkish)));
+    QCOMPARE(dialogs->Seen().back().text,
+             QString::fromUtf8(MessageString(MessageId::DeviceDoesNotRespond, Language::Turkish)));
     QCOMPARE(dialogs->Seen().back().title, QString("Hata"));
 }
 
@@ -165,7 +170,8 @@ void LadderDeviceTest::DownloadToTheEmulator() {
     TLadderInformationForm::SetAnswerHook([&seen](TLadderInformationForm& form) {
         seen.push_back(form.MessageLabel->text());
         // No review of the warnings; every other question (a missing clock, offsets) Yes.
-        return form.MessageLabel->text() == QString::fromUtf8(MessageString(55, Language::English))
+        return form.MessageLabel->text() == QString::fromUtf8(MessageString(
+                                                MessageId::ReviewWarningsBeforeDownload, Language::English))
                    ? kResultSecond
                    : kResultFirst;
     });
@@ -177,7 +183,7 @@ void LadderDeviceTest::DownloadToTheEmulator() {
     devsim.waitForFinished(5000);
     qInfo() << "emulator:" << devsim.readAllStandardOutput().trimmed() << "dialogs:" << seen.size();
     QVERIFY(!seen.empty());
-    QCOMPARE(seen.back(), QString::fromUtf8(MessageString(61, Language::English)));
+    QCOMPARE(seen.back(), QString::fromUtf8(MessageString(MessageId::DownloadSuccessful, Language::English)));
     QVERIFY(!form->CommProgressBar()->isVisible());
 }
 

@@ -7,9 +7,6 @@ namespace kt7 {
 
 namespace {
 
-constexpr int kMessageRisingEdgeNotValid = 226;
-constexpr int kMessageFallingEdgeNotValid = 227;
-
 void PutWord(ProgramImage& image, size_t offset, uint16_t word) {
     image[offset] = static_cast<uint8_t>(word & 0xFF);
     image[offset + 1] = static_cast<uint8_t>(word >> 8);
@@ -71,8 +68,8 @@ void EncodeDiagram(const LadderDiagram& diagram, ProgramImage& image, std::vecto
             const size_t wordOffset = contactBase + static_cast<size_t>(line - 1) * 2;
             if (ContactKindRefusesEdges(cell.kind) &&
                 (cell.variant == kRisingEdge || cell.variant == kFallingEdge)) {
-                const int message =
-                    cell.variant == kRisingEdge ? kMessageRisingEdgeNotValid : kMessageFallingEdgeNotValid;
+                const MessageId message = cell.variant == kRisingEdge ? MessageId::RisingEdgeNotValid
+                                                                      : MessageId::FallingEdgeNotValid;
                 errors.push_back({column, line, MessageText::Of(message)});
                 PutWord(image, wordOffset, kEmptyContactWord);
             } else {

@@ -108,8 +108,8 @@ void DeleteRange(LadderDiagram& diagram, GridPosition from, GridPosition to) {
 bool InsertLine(LadderDiagram& diagram, int line, UserDialogs& dialogs) {
     if (!ValidLine(line)) return false;
     if (!diagram.IsLineEmpty(kLineCount) &&
-        dialogs.Show(MessageText::Of(kMessageInsertLine), MessageKind::Warning, kButtonYes | kButtonNo,
-                     kDefaultSecond) != kResultFirst)
+        dialogs.Show(MessageText::Of(MessageId::LastLineNotEmptyInsertLine), MessageKind::Warning,
+                     kButtonYes | kButtonNo, kDefaultSecond) != kResultFirst)
         return false;
     for (int target = kLineCount; target > line; --target) diagram.CopyLine(target - 1, target);
     for (int column = 1; column <= kContactColumns; ++column) diagram.ClearContact_Link(column, line);
@@ -119,8 +119,8 @@ bool InsertLine(LadderDiagram& diagram, int line, UserDialogs& dialogs) {
 
 bool DeleteLine(LadderDiagram& diagram, int line, UserDialogs& dialogs) {
     if (!ValidLine(line)) return false;
-    if (dialogs.Show(MessageText::Of(kMessageDeleteLine), MessageKind::Warning, kButtonOk | kButtonCancel,
-                     kDefaultSecond) != kResultFirst)
+    if (dialogs.Show(MessageText::Of(MessageId::LineWillBeDeleted), MessageKind::Warning,
+                     kButtonOk | kButtonCancel, kDefaultSecond) != kResultFirst)
         return false;
     for (int target = line; target < kLineCount; ++target) diagram.CopyLine(target + 1, target);
     for (int column = 1; column <= kContactColumns; ++column) diagram.ClearContact_Link(column, kLineCount);

@@ -11,9 +11,6 @@ namespace kt7 {
 
 namespace {
 
-constexpr int kMessageEnabled = 167;
-constexpr int kMessageDisabled = 168;
-
 LampColor OnOff(uint8_t value, LampColor on) {
     return value ? on : LampColor::Black;
 }
@@ -81,7 +78,7 @@ MachinePanelItem MachineItem(const StateMachineState& state, const ProjectBlocks
     const bool enabled = state.inputs[kSmRowEn].value;
     item.caption = std::string("  ") + Pick(language, "State No", "Durum No") + ": " +
                    std::to_string(state.state) + " / " +
-                   MessageString(enabled ? kMessageEnabled : kMessageDisabled, language);
+                   MessageString(enabled ? MessageId::Enabled : MessageId::Disabled, language);
     for (int q = 0; q < kSmOutputCount; ++q) item.outputs[q] = OnOff(state.outputs[q].value, LampColor::Red);
     for (int i = 0; i < kSmInputRowCount; ++i)
         item.inputs[i] = OnOff(state.inputs[i].value, LampColor::Green);

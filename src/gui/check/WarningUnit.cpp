@@ -13,8 +13,6 @@ namespace kt7 {
 namespace {
 constexpr int kWidth = 648;
 constexpr int kHeight = 405;
-constexpr int kMessageWarnings = 54;
-constexpr int kMessageDone = 24;
 }  // namespace
 
 TWarningForm::TWarningForm(std::function<Language()> language, QWidget* parent)
@@ -53,8 +51,8 @@ QStringList TWarningForm::Lines() const {
 
 void TWarningForm::UpdateCaptions() {
     const Language language = language_ ? language_() : Language::Turkish;
-    setWindowTitle(QString::fromUtf8(MessageString(kMessageWarnings, language)));
-    DoneButton->setText(QString::fromUtf8(MessageString(kMessageDone, language)));
+    setWindowTitle(QString::fromUtf8(MessageString(MessageId::Warnings, language)));
+    DoneButton->setText(QString::fromUtf8(MessageString(MessageId::Done, language)));
 }
 
 void TWarningForm::showEvent(QShowEvent* event) {

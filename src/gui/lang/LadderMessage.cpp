@@ -206,9 +206,10 @@ int ShowMessageText(const QString& text, MessageKind kind, Buttons buttons, int 
     return TLadderInformationForm::Instance().ShowMessage(text, kind, buttons, defaultSelector, language);
 }
 
-int ShowMessageByIndex(int index, MessageKind kind, Buttons buttons, int defaultSelector, Language language) {
-    return ShowMessageText(QString::fromUtf8(MessageString(index, language)), kind, buttons, defaultSelector,
-                           language);
+int ShowMessageByIndex(MessageId message, MessageKind kind, Buttons buttons, int defaultSelector,
+                       Language language) {
+    return ShowMessageText(QString::fromUtf8(MessageString(message, language)), kind, buttons,
+                           defaultSelector, language);
 }
 
 int GuiDialogs::Show(const MessageText& text, MessageKind kind, Buttons buttons, int defaultSelector) {

@@ -50,7 +50,8 @@ class TLadderInformationForm : public QDialog {
 };
 
 // ShowMessageByIndex / ShowMessageText in the given language.
-int ShowMessageByIndex(int index, MessageKind kind, Buttons buttons, int defaultSelector, Language language);
+int ShowMessageByIndex(MessageId message, MessageKind kind, Buttons buttons, int defaultSelector,
+                       Language language);
 int ShowMessageText(const QString& text, MessageKind kind, Buttons buttons, int defaultSelector,
                     Language language);
 

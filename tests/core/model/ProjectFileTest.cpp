@@ -1,5 +1,3 @@
-#include "model/ProjectFile.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,6 +6,7 @@
 #include <random>
 
 #include "model/Operands.h"
+#include "model/ProjectFile.h"
 #include "support/RecordingDialogs.h"
 
 namespace kt7 {
@@ -17,7 +16,7 @@ namespace fs = std::filesystem;
 using test::RecordingDialogs;
 
 class ProjectFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("kt7-file-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
@@ -71,8 +70,8 @@ TEST(ProjectFileFormat, SizesAndVersionTexts) {
     EXPECT_EQ(GetLadderWorkFileSize(515), 117300u);
     EXPECT_EQ(GetLadderWorkFileSize(516), 121740u);
     EXPECT_EQ(GetLadderWorkFileSize(513), 20u);
-    const std::pair<int32_t, const char*> versions[] = {
-        {517, "V2.5"}, {512, "V2.0"}, {21, "V2.1"}, {123, "V12.3"}, {5, "V0.5"}, {1000, "V3.232"}};
+    const std::pair<int32_t, const char*> versions[] = {{517, "V2.5"},  {512, "V2.0"}, {21, "V2.1"},
+                                                        {123, "V12.3"}, {5, "V0.5"},   {1000, "V3.232"}};
     for (auto [version, text] : versions) EXPECT_EQ(FormatVersionText(version), text) << version;
     EXPECT_EQ(BackupFileName("/work/pump.ldr"), "/work/pump_backup_.ldr");
 }
@@ -157,19 +156,20 @@ TEST_F(ProjectFileTest, BadFilesAreRefusedAndChangeNothing) {
         const char* name;
         std::vector<uint8_t> bytes;
         OpenResult result;
-        int message;
+        MessageId message;
     };
     std::vector<Case> cases = {
-        {"empty", {}, OpenResult::Corrupt, 47},
-        {"truncated", {file.begin(), file.end() - 1}, OpenResult::Corrupt, 47},
-        {"random", random, OpenResult::Corrupt, 47},
-        {"bad magic", file, OpenResult::Corrupt, 47},
-        {"body byte", file, OpenResult::Corrupt, 47},
-        {"seed byte", file, OpenResult::UnsupportedVersion, 59},
-        {"version 517", withPlain(517, 256), OpenResult::UnsupportedVersion, 59},
-        {"version 512", withPlain(512, 256), OpenResult::UnsupportedVersion, 59},
-        {"120 lines", withPlain(516, 120), OpenResult::BadLineCount, 58},
-        {"25760 bytes, not a project", std::vector<uint8_t>(25760, 0), OpenResult::ConversionFailed, 66},
+        {"empty", {}, OpenResult::Corrupt, MessageId::WrongFileOrCorrupted},
+        {"truncated", {file.begin(), file.end() - 1}, OpenResult::Corrupt, MessageId::WrongFileOrCorrupted},
+        {"random", random, OpenResult::Corrupt, MessageId::WrongFileOrCorrupted},
+        {"bad magic", file, OpenResult::Corrupt, MessageId::WrongFileOrCorrupted},
+        {"body byte", file, OpenResult::Corrupt, MessageId::WrongFileOrCorrupted},
+        {"seed byte", file, OpenResult::UnsupportedVersion, MessageId::FileVersionIs},
+        {"version 517", withPlain(517, 256), OpenResult::UnsupportedVersion, MessageId::FileVersionIs},
+        {"version 512", withPlain(512, 256), OpenResult::UnsupportedVersion, MessageId::FileVersionIs},
+        {"120 lines", withPlain(516, 120), OpenResult::BadLineCount, MessageId::InvalidDeviceCodeInFile},
+        {"25760 bytes, not a project", std::vector<uint8_t>(25760, 0), OpenResult::ConversionFailed,
+         MessageId::Ver11ConversionFailed},
     };
     cases[3].bytes[0] ^= 1;
     cases[4].bytes[5000] ^= 0x40;
@@ -186,7 +186,7 @@ TEST_F(ProjectFileTest, BadFilesAreRefusedAndChangeNothing) {
         RecordingDialogs dialogs;
         EXPECT_EQ(OpenLadderFile(project, Path("bad.ldr"), dialogs), c.result);
         ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_EQ(dialogs.shown[0].text.FirstIndex(), c.message);
+        EXPECT_EQ(dialogs.shown[0].text.FirstMessage(), c.message);
         EXPECT_EQ(dialogs.shown[0].kind, MessageKind::Error);
         EXPECT_EQ(BodyOf(project), before);
         EXPECT_EQ(project.FileName(), "current.ldr");
@@ -205,9 +205,9 @@ TEST_F(ProjectFileTest, UnsupportedVersionNamesTheVersion) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     const auto& parts = dialogs.shown[0].text.parts;
     ASSERT_EQ(parts.size(), 3u);
-    EXPECT_EQ(parts[0].index, 59);
+    EXPECT_EQ(parts[0].message, MessageId::FileVersionIs);
     EXPECT_EQ(parts[1].text, "V2.5");
-    EXPECT_EQ(parts[2].index, 60);
+    EXPECT_EQ(parts[2].message, MessageId::VersionNotSupported);
 }
 
 TEST_F(ProjectFileTest, MissingUnreadableAndFolderPathsAreReported) {
@@ -222,10 +222,10 @@ TEST_F(ProjectFileTest, MissingUnreadableAndFolderPathsAreReported) {
     EXPECT_EQ(OpenLadderFile(project, Path("ro.ldr"), dialogs), OpenResult::ReadOnly);
     EXPECT_EQ(OpenLadderFile(project, dir_.string(), dialogs), OpenResult::ReadError);
     ASSERT_EQ(dialogs.shown.size(), 3u);
-    EXPECT_EQ(dialogs.shown[0].text.FirstIndex(), 196);
+    EXPECT_EQ(dialogs.shown[0].text.FirstMessage(), MessageId::FileDoesNotExist);
     EXPECT_EQ(dialogs.shown[0].text.parts[0].text, "\"" + Path("none.ldr") + "\"");
-    EXPECT_EQ(dialogs.shown[1].text.FirstIndex(), 197);
-    EXPECT_EQ(dialogs.shown[2].text.FirstIndex(), -1);  // the system's own error text
+    EXPECT_EQ(dialogs.shown[1].text.FirstMessage(), MessageId::FileIsReadOnly);
+    EXPECT_EQ(dialogs.shown[2].text.FirstMessage(), std::nullopt);  // the system's own error text
     EXPECT_EQ(BodyOf(project), before);
     EXPECT_EQ(project.FileName(), "keep.ldr");
 }
@@ -246,9 +246,11 @@ TEST_F(ProjectFileTest, OlderLayoutsKeepDefaultsOfTheBlocksTheyLack) {
         Project opened;
         RecordingDialogs dialogs;
         ASSERT_EQ(OpenLadderFile(opened, Path("old.ldr"), dialogs), OpenResult::Opened);
-        EXPECT_EQ(dialogs.Indexes(), std::vector<int>{254});
+        EXPECT_EQ(dialogs.Messages(), test::MessageIds{MessageId::OlderVersionConverted});
         EXPECT_EQ(opened.Blocks().formatVersion, layout);
-        EXPECT_EQ(std::memcmp(&opened.Blocks().netInputs, &fresh.Blocks().netInputs, sizeof(fresh.Blocks().netInputs)), 0);
+        EXPECT_EQ(std::memcmp(&opened.Blocks().netInputs, &fresh.Blocks().netInputs,
+                              sizeof(fresh.Blocks().netInputs)),
+                  0);
         EXPECT_EQ(opened.Diagram().Contact(1, 1).number, 5);
         const bool has515Blocks = layout == kVersion23;
         EXPECT_EQ(opened.Blocks().timeZone, has515Blocks ? 4 : 2);
@@ -270,7 +272,7 @@ TEST_F(ProjectFileTest, SizeDecidesTheLayoutWhateverTheVersionSays) {
     Project opened;
     RecordingDialogs dialogs;
     ASSERT_EQ(OpenLadderFile(opened, Path("mixed.ldr"), dialogs), OpenResult::Opened);
-    EXPECT_EQ(dialogs.Indexes(), std::vector<int>{254});
+    EXPECT_EQ(dialogs.Messages(), test::MessageIds{MessageId::OlderVersionConverted});
     EXPECT_EQ(opened.Blocks().netInputs[47].showLadderComment, 0x11111111);
 }
 

@@ -1,5 +1,3 @@
-#include "model/Ver11Converter.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,6 +6,7 @@
 
 #include "model/Operands.h"
 #include "model/ProjectFile.h"
+#include "model/Ver11Converter.h"
 #include "support/RecordingDialogs.h"
 
 namespace kt7 {
@@ -15,7 +14,7 @@ namespace {
 
 // Builds a version 1.1 file body (25 740 bytes) field by field, as the old editor laid it out.
 class Ver11Body {
-public:
+  public:
     Ver11Body() : body_(25740, 0) {
         Int(0, 11);
         Int(4, 1);
@@ -32,7 +31,7 @@ public:
         return file;
     }
 
-private:
+  private:
     std::vector<uint8_t> body_;
 };
 
@@ -86,10 +85,11 @@ Ver11Body SampleVer11() {
 }
 
 class Ver11ConverterTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         path_ = (std::filesystem::temp_directory_path() /
-                 ("kt7-v11-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".ldr"))
+                 ("kt7-v11-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                  ".ldr"))
                     .string();
     }
     void TearDown() override { std::filesystem::remove(path_); }
@@ -108,7 +108,7 @@ TEST_F(Ver11ConverterTest, ConvertsDiagramTablesAndMenus) {
     project.SetFileName("previous.ldr");
     test::RecordingDialogs dialogs;
     ASSERT_EQ(OpenLadderFile(project, path_, dialogs), OpenResult::Converted);
-    EXPECT_EQ(dialogs.Indexes(), std::vector<int>{67});
+    EXPECT_EQ(dialogs.Messages(), test::MessageIds{MessageId::Ver11ConversionDone});
     EXPECT_EQ(dialogs.shown[0].kind, MessageKind::Information);
     EXPECT_EQ(project.FileName(), "");
     EXPECT_FALSE(project.HasUnsavedChanges());
@@ -187,7 +187,7 @@ TEST_F(Ver11ConverterTest, DamagedFileKeepsTheCurrentProject) {
         project.SetFileName("mine.ldr");
         test::RecordingDialogs dialogs;
         EXPECT_EQ(OpenLadderFile(project, path_, dialogs), OpenResult::ConversionFailed);
-        EXPECT_EQ(dialogs.Indexes(), std::vector<int>{66});
+        EXPECT_EQ(dialogs.Messages(), test::MessageIds{MessageId::Ver11ConversionFailed});
         EXPECT_EQ(project.Diagram().Coil(3).kind, kDQ);
         EXPECT_EQ(project.FileName(), "mine.ldr");
         EXPECT_TRUE(project.HasUnsavedChanges());

@@ -73,66 +73,26 @@ std::optional<SyntaxCheckResult> CheckDrawing(const LadderDiagram& d) {
     return std::nullopt;
 }
 
-// How many coil cells drive each (number, coil type) of the numbered coil kinds. Coils whose
-// number or type does not exist are left out here; the unknown-element rule reports them.
-struct CoilCounts {
-    std::array<std::array<int, kBitCoilTypes>, kDQCount + 1> dq{};
-    std::array<std::array<int, kBitCoilTypes>, kAuxCount + 1> aux{};
-    std::array<std::array<int, kUnitCoilTypes>, kTimerCount + 1> tmr{};
-    std::array<std::array<int, kUnitCoilTypes>, kCounterCount + 1> cnt{};
-    std::array<std::array<int, kBitCoilTypes>, kScrCount + 1> scr{};
-    std::array<int, kSmInputCoilCount + 1> smA{};
-    std::array<int, kSmInputCoilCount + 1> smB{};
-    std::array<int, kTimerTickCount + 1> tick{};
-};
+// How many coil cells drive each (kind, number, coil type). Coils whose number or type does not
+// exist are left out here; the unknown-element rule reports them.
+class CoilCounts {
+  public:
+    using TypeCounts = std::array<int, kBitCoilTypes>;
 
-template <size_t Numbers, size_t Types>
-void Count(std::array<std::array<int, Types>, Numbers>& counts, int32_t number, int32_t type) {
-    if (number >= 1 && number < static_cast<int32_t>(Numbers) && type >= 0 &&
-        type < static_cast<int32_t>(Types))
-        ++counts[number][type];
-}
-
-template <size_t Numbers>
-void CountPlain(std::array<int, Numbers>& counts, int32_t number, int32_t type) {
-    if (number >= 1 && number < static_cast<int32_t>(Numbers) && type == 0) ++counts[number];
-}
-
-CoilCounts CountCoils(const LadderDiagram& d) {
-    CoilCounts counts;
-    for (int l = 1; l <= kLineCount; ++l) {
-        const CoilCell& coil = d.Coil(l);
-        switch (coil.kind) {
-            case kDQ:
-                Count(counts.dq, coil.number, coil.coilType);
-                break;
-            case kAux:
-                Count(counts.aux, coil.number, coil.coilType);
-                break;
-            case kTmr:
-                Count(counts.tmr, coil.number, coil.coilType);
-                break;
-            case kCnt:
-                Count(counts.cnt, coil.number, coil.coilType);
-                break;
-            case kScr:
-                Count(counts.scr, coil.number, coil.coilType);
-                break;
-            case kSmA:
-                CountPlain(counts.smA, coil.number, coil.coilType);
-                break;
-            case kSmB:
-                CountPlain(counts.smB, coil.number, coil.coilType);
-                break;
-            case kTmrTick:
-                CountPlain(counts.tick, coil.number, coil.coilType);
-                break;
-            default:
-                break;
+    explicit CoilCounts(const LadderDiagram& d) {
+        for (int l = 1; l <= kLineCount; ++l) {
+            const CoilCell& coil = d.Coil(l);
+            if (IsValidCoilOperand(coil.kind, coil.number) && coil.coilType >= 0 &&
+                coil.coilType < CoilTypeCount(coil.kind))
+                ++counts_[coil.kind][coil.number][coil.coilType];
         }
     }
-    return counts;
-}
+    const TypeCounts& Of(int32_t kind, int number) const { return counts_[kind][number]; }
+
+  private:
+    static constexpr int kMostNumbers = kAuxCount;
+    std::array<std::array<TypeCounts, kMostNumbers + 1>, kElementKindCount> counts_{};
+};
 
 bool AnyAbove1(const std::array<int, kBitCoilTypes>& k) {
     for (int count : k)
@@ -158,41 +118,41 @@ SyntaxCheckResult UseFault(SyntaxRule rule, const std::string& name, MessageId m
 }
 
 std::optional<SyntaxCheckResult> CheckUse(const LadderDiagram& d, Language language) {
-    const CoilCounts counts = CountCoils(d);
+    const CoilCounts counts(d);
     for (int n = 1; n <= kDQCount; ++n)
-        if (BitCoilsClash(counts.dq[n]))
+        if (BitCoilsClash(counts.Of(kDQ, n)))
             return UseFault(SyntaxRule::DQUse, "DQ" + std::to_string(n),
                             MessageId::UsedMoreThanOnceAsOutputCoil);
     for (int n = 1; n <= kAuxCount; ++n)
-        if (BitCoilsClash(counts.aux[n]))
+        if (BitCoilsClash(counts.Of(kAux, n)))
             return UseFault(SyntaxRule::AuxUse, "Aux" + std::to_string(n),
                             MessageId::UsedMoreThanOnceAsOutputCoil);
     for (int n = 1; n <= kTimerCount; ++n)
         for (int type = 0; type < kUnitCoilTypes; ++type)
-            if (counts.tmr[n][type] > 1)
+            if (counts.Of(kTmr, n)[type] > 1)
                 return UseFault(SyntaxRule::TimerUse,
                                 "Tmr" + std::to_string(n) + ", " + CoilTypeCaption(kTmr, type, language),
                                 MessageId::TimerInputUsedMoreThanOnce);
     for (int n = 1; n <= kCounterCount; ++n)
         for (int type = 0; type < kUnitCoilTypes; ++type)
-            if (counts.cnt[n][type] > 1)
+            if (counts.Of(kCnt, n)[type] > 1)
                 return UseFault(SyntaxRule::CounterUse,
                                 "Cnt" + std::to_string(n) + ", " + CoilTypeCaption(kCnt, type, language),
                                 MessageId::CounterInputUsedMoreThanOnce);
     for (int n = 1; n <= kScrCount; ++n)
-        if (ScreenCoilsClash(counts.scr[n]))
+        if (ScreenCoilsClash(counts.Of(kScr, n)))
             return UseFault(SyntaxRule::ScreenUse, "Scr" + std::to_string(n),
                             MessageId::UsedMoreThanOnceAsOutputCoil);
     for (int n = 1; n <= kSmInputCoilCount; ++n)
-        if (counts.smA[n] > 1)
+        if (counts.Of(kSmA, n)[0] > 1)
             return UseFault(SyntaxRule::SmAUse, StateMachineInputName('A', n),
                             MessageId::UsedMoreThanOnceAsOutputCoil);
     for (int n = 1; n <= kSmInputCoilCount; ++n)
-        if (counts.smB[n] > 1)
+        if (counts.Of(kSmB, n)[0] > 1)
             return UseFault(SyntaxRule::SmBUse, StateMachineInputName('B', n),
                             MessageId::UsedMoreThanOnceAsOutputCoil);
     for (int n = 1; n <= kTimerTickCount; ++n)
-        if (counts.tick[n] > 1)
+        if (counts.Of(kTmrTick, n)[0] > 1)
             return UseFault(SyntaxRule::TimerTickUse, "TmrTick" + std::to_string(n),
                             MessageId::UsedMoreThanOnceAsOutputCoil);
     return std::nullopt;

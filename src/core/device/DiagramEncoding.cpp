@@ -66,7 +66,7 @@ void EncodeDiagram(const LadderDiagram& diagram, ProgramImage& image, std::vecto
         for (int line = 1; line <= kLineCount; ++line) {
             const ContactCell& cell = diagram.Contact(column, line);
             const size_t wordOffset = contactBase + static_cast<size_t>(line - 1) * 2;
-            if (ContactKindRefusesEdges(cell.kind) &&
+            if (OperandKindOf(cell.kind).refusesEdgeVariants &&
                 (cell.variant == kRisingEdge || cell.variant == kFallingEdge)) {
                 const MessageId message = cell.variant == kRisingEdge ? MessageId::RisingEdgeNotValid
                                                                       : MessageId::FallingEdgeNotValid;

@@ -23,7 +23,7 @@ int32_t MapShape(int32_t shape, std::initializer_list<std::pair<int32_t, int32_t
 }  // namespace
 
 bool KindAllowsEdgeVariants(int32_t kind) {
-    return kind != kPswd && kind != kCfgFlg && kind != kRTCWA && kind != kRTCYA;
+    return !OperandKindOf(kind).refusesEdgeVariants;
 }
 
 bool SetContact(LadderDiagram& diagram, int column, int line, int32_t kind, int32_t number) {
@@ -164,42 +164,13 @@ bool CoilPickerItemEnabled(int32_t kind, int32_t number) {
 }
 
 int ContactPickerColumnLength(int32_t kind) {
-    switch (kind) {
-        case kDIn:
-        case kDInFlt:
-            return 14;
-        case kDQ:
-            return 10;
-        case kAux:
-        case kTmr:
-        case kCnt:
-        case kCntCmp:
-        case kAnCmp:
-        case kNetIn:
-            return 16;
-        case kSmA:
-        case kSmB:
-            return 8;
-        default:
-            return 0;
-    }
+    const KindInfo* info = ContactKindInfo(kind);
+    return info != nullptr ? info->pickerColumnLength : 0;
 }
 
 int CoilPickerColumnLength(int32_t kind) {
-    switch (kind) {
-        case kDQ:
-            return 10;
-        case kAux:
-        case kTmr:
-        case kCnt:
-        case kScr:
-            return 16;
-        case kSmA:
-        case kSmB:
-            return 10;
-        default:
-            return 0;
-    }
+    const KindInfo* info = CoilKindInfo(kind);
+    return info != nullptr ? info->pickerColumnLength : 0;
 }
 
 void WireDrawing::Select(LadderDiagram& diagram, GridPosition c, bool drawing) {

@@ -152,8 +152,7 @@ void OperandPicker::Retranslate(Language language) {
     const auto kinds = type_ == Type::Contact ? ContactKinds() : CoilKinds();
     for (const KindInfo& info : kinds) {
         if (QMenu* submenu = submenus_.value(info.kind))
-            submenu->setTitle(
-                QString::fromUtf8(language == Language::English ? info.captionEnglish : info.captionTurkish));
+            submenu->setTitle(QString::fromUtf8(info.caption.In(language)));
         for (int type = 0; type < CoilTypeCount(info.kind); ++type)
             if (QToolButton* button = typeButtons_.value(Key(info.kind, type)))
                 button->setText(QString::fromUtf8(CoilTypeCaption(info.kind, type, language)));

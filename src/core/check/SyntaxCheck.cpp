@@ -174,12 +174,12 @@ bool CoilExists(const CoilCell& cell) {
 }
 
 MessageText UnknownElementText(Language language) {
-    return MessageText::Literal(
-        Pick(language,
-             "This cell holds an element that does not exist (the file may be damaged). "
-             "Clear the cell or choose its element again...",
-             "Bu hücrede tanımsız bir eleman var (dosya bozuk olabilir). "
-             "Hücreyi silin veya elemanını yeniden seçin..."));
+    constexpr BilingualText kText{
+        "This cell holds an element that does not exist (the file may be damaged). "
+        "Clear the cell or choose its element again...",
+        "Bu hücrede tanımsız bir eleman var (dosya bozuk olabilir). "
+        "Hücreyi silin veya elemanını yeniden seçin..."};
+    return MessageText::Literal(kText.In(language));
 }
 
 // Files may carry any values; the rules above read such cells safely, but the simulator and the

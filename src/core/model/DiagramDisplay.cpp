@@ -25,15 +25,14 @@ std::optional<std::string> PageCommentOf(const Page& page, int32_t number) {
 }  // namespace
 
 std::string GridColumnHeader(int column, Language language) {
-    const bool english = language == Language::English;
     if (column == 0) return "No";
     if (column >= 1 && column <= 10) {
         const int index = (column + 1) / 2;
-        if (column % 2 == 1) return (english ? "Contact" : "Kontak") + std::to_string(index);
+        if (column % 2 == 1) return BilingualText{"Contact", "Kontak"}.In(language) + std::to_string(index);
         return "Link" + std::to_string(index);
     }
-    if (column == 11) return english ? "Coil" : "Çıkış";
-    if (column == 12) return english ? "Comment" : "Notlar";
+    if (column == 11) return BilingualText{"Coil", "Çıkış"}.In(language);
+    if (column == 12) return BilingualText{"Comment", "Notlar"}.In(language);
     return {};
 }
 
@@ -151,10 +150,10 @@ std::string MainFormCaption(int edition, const std::string& fileName) {
 }
 
 const char* WarningIndicatorWord(int index, Language language) {
-    static const char* const kEnglish[] = {"Press", "to", "view", "Warnings!"};
-    static const char* const kTurkish[] = {"Uyarıları", "görmek", "için", "tıklayın!"};
+    static constexpr BilingualText kWords[] = {
+        {"Press", "Uyarıları"}, {"to", "görmek"}, {"view", "için"}, {"Warnings!", "tıklayın!"}};
     if (index < 1 || index > 4) index = 1;
-    return language == Language::English ? kEnglish[index - 1] : kTurkish[index - 1];
+    return kWords[index - 1].In(language);
 }
 
 }  // namespace kt7

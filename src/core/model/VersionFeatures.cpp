@@ -57,18 +57,17 @@ std::string CheckVer2_3(const Project& project, Language language) {
 
     struct Feature {
         int32_t kind;
-        const char* english;
-        const char* turkish;
+        BilingualText name;
     };
     std::vector<std::string> menu;
     for (const Feature& f :
-         {Feature{8, "CfgFlg", "CfgFlg"}, Feature{9, "PTC Offset", "PTC Offset"},
-          Feature{10, "AnIn Offset", "AnIn Offset"}, Feature{11, "Special Password", "Özel Şifre"}})
-        if (UsesMenuKind(blocks, f.kind)) menu.push_back(Pick(language, f.english, f.turkish));
+         {Feature{8, {"CfgFlg", "CfgFlg"}}, Feature{9, {"PTC Offset", "PTC Offset"}},
+          Feature{10, {"AnIn Offset", "AnIn Offset"}}, Feature{11, {"Special Password", "Özel Şifre"}}})
+        if (UsesMenuKind(blocks, f.kind)) menu.push_back(f.name.In(language));
     std::vector<std::string> screens;
-    for (const Feature& f : {Feature{19, "Time; HR:MM:SC", "Saat; SA:DA:SN"},
-                             Feature{20, "Date; DD/MM/YYYY", "Tarih; GG/AA/YYYY"}})
-        if (UsesScreenKind(blocks, f.kind)) screens.push_back(Pick(language, f.english, f.turkish));
+    for (const Feature& f : {Feature{19, {"Time; HR:MM:SC", "Saat; SA:DA:SN"}},
+                             Feature{20, {"Date; DD/MM/YYYY", "Tarih; GG/AA/YYYY"}}})
+        if (UsesScreenKind(blocks, f.kind)) screens.push_back(f.name.In(language));
 
     std::string list = Join(contacts);
     AppendGroup(list, menu, MessageId::InMenuDesigner, language);

@@ -65,7 +65,7 @@ CounterPanelItem CounterItem(const CounterState& state, const CounterParams& par
     item.lamp = OnOff(state.output, LampColor::Red);
     item.number = std::to_string(number);
     const bool down = params.countDirection == kCountDown;
-    item.type = down ? Pick(language, "Down", "Geri") : Pick(language, "Up", "İleri");
+    item.type = down ? BilingualText{"Down", "Geri"}.In(language) : BilingualText{"Up", "İleri"}.In(language);
     item.preset = ZeroPadded(params.preset, 5);
     item.count = ZeroPadded(state.count, 5);
     item.countColor = state.counted ? CaptionColor::Red : CaptionColor::Blue;
@@ -76,7 +76,7 @@ MachinePanelItem MachineItem(const StateMachineState& state, const ProjectBlocks
                              Language language) {
     MachinePanelItem item;
     const bool enabled = state.inputs[kSmRowEn].value;
-    item.caption = std::string("  ") + Pick(language, "State No", "Durum No") + ": " +
+    item.caption = std::string("  ") + BilingualText{"State No", "Durum No"}.In(language) + ": " +
                    std::to_string(state.state) + " / " +
                    MessageString(enabled ? MessageId::Enabled : MessageId::Disabled, language);
     for (int q = 0; q < kSmOutputCount; ++q) item.outputs[q] = OnOff(state.outputs[q].value, LampColor::Red);

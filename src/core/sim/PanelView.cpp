@@ -27,22 +27,21 @@ std::string ZeroPadded(int64_t value, size_t width) {
 }
 
 const char* MonthName(int month, Language language) {
-    static constexpr const char* kEnglish[12] = {"January",   "February", "March",    "April",
-                                                 "May",       "June",     "July",     "August",
-                                                 "September", "October",  "November", "December"};
-    static constexpr const char* kTurkish[12] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
-                                                 "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
+    static constexpr BilingualText kMonths[12] = {
+        {"January", "Ocak"},    {"February", "Şubat"}, {"March", "Mart"},     {"April", "Nisan"},
+        {"May", "Mayıs"},       {"June", "Haziran"},   {"July", "Temmuz"},    {"August", "Ağustos"},
+        {"September", "Eylül"}, {"October", "Ekim"},   {"November", "Kasım"}, {"December", "Aralık"}};
     if (month < 1 || month > 12) return "";
-    return language == Language::English ? kEnglish[month - 1] : kTurkish[month - 1];
+    return kMonths[month - 1].In(language);
 }
 
 const char* WeekdayName(int weekday, Language language) {
-    static constexpr const char* kEnglish[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                                "Friday", "Saturday", "Sunday"};
-    static constexpr const char* kTurkish[7] = {"Pazartesi", "Salı",      "Çarşamba", "Perşembe",
-                                                "Cuma",      "Cumartesi", "Pazar"};
+    static constexpr BilingualText kWeekdays[7] = {{"Monday", "Pazartesi"},   {"Tuesday", "Salı"},
+                                                   {"Wednesday", "Çarşamba"}, {"Thursday", "Perşembe"},
+                                                   {"Friday", "Cuma"},        {"Saturday", "Cumartesi"},
+                                                   {"Sunday", "Pazar"}};
     if (weekday < 1 || weekday > 7) return "";
-    return language == Language::English ? kEnglish[weekday - 1] : kTurkish[weekday - 1];
+    return kWeekdays[weekday - 1].In(language);
 }
 
 TimerPanelItem TimerItem(const TimerState& state, const TimerParams& params, int number) {

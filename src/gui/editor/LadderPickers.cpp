@@ -71,8 +71,7 @@ OperandPicker::OperandPicker(Type type, QWidget* parent)
     } else {
         for (const KindInfo& info : CoilKinds()) {
             if (info.kind == kScr || info.kind == kTmrTick) menu_->addSeparator();
-            const bool types = info.kind == kDQ || info.kind == kAux || info.kind == kTmr ||
-                               info.kind == kCnt || info.kind == kScr;
+            const bool types = CoilTypeCount(info.kind) > 1;
             AddKindSubmenu(info, CoilPickerColumnLength(info.kind), types);
         }
         menu_->addSeparator();

@@ -10,10 +10,6 @@ namespace kt7 {
 
 namespace {
 
-constexpr int kDQCount = 20;
-constexpr int kAuxCount = 48;
-constexpr int kScrCount = 32;
-constexpr int kSmInputCoilCount = 20;
 constexpr int kBitCoilTypes = 6;   // DQ, Aux, Scr
 constexpr int kUnitCoilTypes = 3;  // Tmr, Cnt
 
@@ -90,7 +86,7 @@ class CoilCounts {
     const TypeCounts& Of(int32_t kind, int number) const { return counts_[kind][number]; }
 
   private:
-    static constexpr int kMostNumbers = kAuxCount;
+    static constexpr int kMostNumbers = kAuxiliaryCount;
     std::array<std::array<TypeCounts, kMostNumbers + 1>, kElementKindCount> counts_{};
 };
 
@@ -119,11 +115,11 @@ SyntaxCheckResult UseFault(SyntaxRule rule, const std::string& name, MessageId m
 
 std::optional<SyntaxCheckResult> CheckUse(const LadderDiagram& d, Language language) {
     const CoilCounts counts(d);
-    for (int n = 1; n <= kDQCount; ++n)
+    for (int n = 1; n <= kDiscreteOutputCount; ++n)
         if (BitCoilsClash(counts.Of(kDQ, n)))
             return UseFault(SyntaxRule::DQUse, "DQ" + std::to_string(n),
                             MessageId::UsedMoreThanOnceAsOutputCoil);
-    for (int n = 1; n <= kAuxCount; ++n)
+    for (int n = 1; n <= kAuxiliaryCount; ++n)
         if (BitCoilsClash(counts.Of(kAux, n)))
             return UseFault(SyntaxRule::AuxUse, "Aux" + std::to_string(n),
                             MessageId::UsedMoreThanOnceAsOutputCoil);
@@ -139,15 +135,15 @@ std::optional<SyntaxCheckResult> CheckUse(const LadderDiagram& d, Language langu
                 return UseFault(SyntaxRule::CounterUse,
                                 "Cnt" + std::to_string(n) + ", " + CoilTypeCaption(kCnt, type, language),
                                 MessageId::CounterInputUsedMoreThanOnce);
-    for (int n = 1; n <= kScrCount; ++n)
+    for (int n = 1; n < kRunTimeScreenCount; ++n)  // Scr1 … Scr32
         if (ScreenCoilsClash(counts.Of(kScr, n)))
             return UseFault(SyntaxRule::ScreenUse, "Scr" + std::to_string(n),
                             MessageId::UsedMoreThanOnceAsOutputCoil);
-    for (int n = 1; n <= kSmInputCoilCount; ++n)
+    for (int n = 1; n <= kSmInputRowCount; ++n)
         if (counts.Of(kSmA, n)[0] > 1)
             return UseFault(SyntaxRule::SmAUse, StateMachineInputName('A', n),
                             MessageId::UsedMoreThanOnceAsOutputCoil);
-    for (int n = 1; n <= kSmInputCoilCount; ++n)
+    for (int n = 1; n <= kSmInputRowCount; ++n)
         if (counts.Of(kSmB, n)[0] > 1)
             return UseFault(SyntaxRule::SmBUse, StateMachineInputName('B', n),
                             MessageId::UsedMoreThanOnceAsOutputCoil);

@@ -9,9 +9,6 @@ namespace kt7 {
 
 namespace {
 
-constexpr int kDQCount = 20;
-constexpr int kAuxCount = 48;
-constexpr int kScrCount = 32;
 constexpr int kSmEnableInput = 4;   // SmAEn / SmBEn
 constexpr int kSmFirstInInput = 5;  // SmAIn1 / SmBIn1
 constexpr int kBacklightAux48Relay = 48;
@@ -82,7 +79,7 @@ class DiagramUse {
     }
 
   private:
-    static constexpr int kMostNumbers = kAuxCount;
+    static constexpr int kMostNumbers = kAuxiliaryCount;
     std::array<std::array<ElementUse, kMostNumbers + 1>, kElementKindCount> elements_{};
     std::array<bool, kElementKindCount> kindUsed_{};
 };
@@ -135,7 +132,7 @@ bool Aux48DrivesBacklight(const ProjectBlocks& blocks) {
 }
 
 void OutputWarnings(const DiagramUse& use, WarningCollector& out) {
-    for (int n = 1; n <= kDQCount; ++n) {
+    for (int n = 1; n <= kDiscreteOutputCount; ++n) {
         const ElementUse& dq = use.Of(kDQ, n);
         if (dq.contact && !dq.coil) out.Add(n, 1);
         if (dq.Set() && !dq.Reset()) out.Add(n, 2);
@@ -144,7 +141,7 @@ void OutputWarnings(const DiagramUse& use, WarningCollector& out) {
 }
 
 void AuxWarnings(const DiagramUse& use, bool aux48Backlight, WarningCollector& out) {
-    for (int n = 1; n <= kAuxCount; ++n) {
+    for (int n = 1; n <= kAuxiliaryCount; ++n) {
         const ElementUse& aux = use.Of(kAux, n);
         if (aux.contact && !aux.coil) out.Add(n, 4);
         if (aux.coil && !aux.contact && !(n == kBacklightAux48Relay && aux48Backlight)) out.Add(n, 5);
@@ -186,7 +183,7 @@ void CounterWarnings(const DiagramUse& use, WarningCollector& out) {
 }
 
 void ScreenWarnings(const DiagramUse& use, WarningCollector& out) {
-    for (int n = 1; n <= kScrCount; ++n) {
+    for (int n = 1; n < kRunTimeScreenCount; ++n) {  // Scr1 … Scr32
         const ElementUse& scr = use.Of(kScr, n);
         if (scr.Set() && !scr.Reset()) out.Add(n, 21);
         if (scr.Reset() && !scr.Set() && !scr.type[1]) out.Add(n, 22);

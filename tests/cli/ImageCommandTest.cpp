@@ -79,7 +79,8 @@ TEST_F(ImageCommandTest, EdgeVariantsOnAlarmContactsRefuseTheBuild) {
     EXPECT_NE(first, std::string::npos) << result.err;
     EXPECT_NE(second, std::string::npos) << result.err;
     EXPECT_LT(first, second);
-    EXPECT_NE(result.err.find(MessageString(226, Language::English)), std::string::npos);
+    EXPECT_NE(result.err.find(MessageString(MessageId::RisingEdgeNotValid, Language::English)),
+              std::string::npos);
     EXPECT_FALSE(fs::exists(Path("p.bin")));
     EXPECT_FALSE(fs::exists(Path("q.bin")));
 }

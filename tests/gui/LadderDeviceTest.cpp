@@ -155,7 +155,8 @@ void LadderDeviceTest::DownloadWithoutAnswerFails() {
     QVERIFY(!form->CommProgressBar()->isVisible());
     QVERIFY(form->Menu(MenuId::File)->menuAction()->isEnabled());
     QVERIFY(form->Grid()->isEnabled());
-    const QString noResponse = QString::fromUtf8(MessageString(34, Language::English));
+    const QString noResponse =
+        QString::fromUtf8(MessageString(MessageId::DeviceDoesNotRespond, Language::English));
     QVERIFY(!dialogs->Seen().empty());
     QCOMPARE(dialogs->Seen().back().text, noResponse);
     QCOMPARE(busyAtMessage.back(), false);
@@ -164,25 +165,29 @@ void LadderDeviceTest::DownloadWithoutAnswerFails() {
 void LadderDeviceTest::EraseAndResetAskFirst() {
     dialogs->answers = {kResultSecond};
     form->Action(MenuId::EraseDevice)->trigger();
-    QCOMPARE(dialogs->Seen().back().text, QString::fromUtf8(MessageString(64, Language::Turkish)));
+    QCOMPARE(dialogs->Seen().back().text,
+             QString::fromUtf8(MessageString(MessageId::EraseDeviceQuestion, Language::Turkish)));
     QVERIFY(dialogs->Seen().back().secondDefault);
     QCOMPARE(log.opens, 0);
     dialogs->answers = {kResultSecond};
     form->Action(MenuId::ResetDevice)->trigger();
-    QCOMPARE(dialogs->Seen().back().text, QString::fromUtf8(MessageString(213, Language::Turkish)));
+    QCOMPARE(dialogs->Seen().back().text,
+             QString::fromUtf8(MessageString(MessageId::ResetDeviceQuestion, Language::Turkish)));
     QCOMPARE(log.opens, 0);
     dialogs->answers = {kResultFirst};
     form->Action(MenuId::ResetDevice)->trigger();
     QCOMPARE(log.opens, 1);
     QCOMPARE(log.closes, 1);
-    QCOMPARE(dialogs->Seen().back().text, QString::fromUtf8(MessageString(34, Language::Turkish)));
+    QCOMPARE(dialogs->Seen().back().text,
+             QString::fromUtf8(MessageString(MessageId::DeviceDoesNotRespond, Language::Turkish)));
 }
 
 void LadderDeviceTest::CheckDeviceWithoutAnswer() {
     form->Action(MenuId::CheckDevice)->trigger();
     QCOMPARE(log.opens, 1);
     QCOMPARE(log.closes, 1);
-    QCOMPARE(dialogs->Seen().back().text, QString::fromUtf8(MessageString(34, Language::Turkish)));
+    QCOMPARE(dialogs->Seen().back().text,
+             QString::fromUtf8(MessageString(MessageId::DeviceDoesNotRespond, Language::Turkish)));
     QCOMPARE(dialogs->Seen().back().title, QString("Hata"));
 }
 
@@ -199,10 +204,10 @@ void LadderDeviceTest::DownloadToTheEmulator() {
     dialogs->answers = {kResultSecond};  // no review of the warnings
     form->Action(MenuId::Download)->trigger();
     QCOMPARE(dialogs->Seen().size(), size_t(2));
-    QCOMPARE(dialogs->Seen()[0].text, QString::fromUtf8(MessageString(55, Language::English)));
+    QCOMPARE(dialogs->Seen()[0].text, QString::fromUtf8(MessageString(MessageId::ReviewWarningsBeforeDownload, Language::English)));
     QCOMPARE(labelDuringDownload, "Downloading to device : KT7-A-XXXX-14D-RTC");
     // The result comes after the progress bar and the label are gone.
-    QCOMPARE(dialogs->Seen()[1].text, QString::fromUtf8(MessageString(61, Language::English)));
+    QCOMPARE(dialogs->Seen()[1].text, QString::fromUtf8(MessageString(MessageId::DownloadSuccessful, Language::English)));
     QCOMPARE(busyAtMessage, (std::vector<bool>{false, false}));
     QVERIFY(form->Menu(MenuId::File)->menuAction()->isEnabled());
 }
@@ -218,7 +223,7 @@ void LadderDeviceTest::EraseCheckAndResetShowNoDownloadLabel() {
     // Erase shows the progress bar alone, and hides it before its result.
     dialogs->answers = {kResultFirst};
     form->Action(MenuId::EraseDevice)->trigger();
-    QCOMPARE(dialogs->Seen().back().text, QString::fromUtf8(MessageString(65, Language::English)));
+    QCOMPARE(dialogs->Seen().back().text, QString::fromUtf8(MessageString(MessageId::DeviceErased, Language::English)));
     QVERIFY(progress.shown);
     QVERIFY(!label.shown);
     QCOMPARE(busyAtMessage.back(), false);
@@ -248,7 +253,7 @@ void LadderDeviceTest::ImageErrorsComeBeforeTheBusyState() {
     dialogs->answers = {kResultSecond};  // no review of the warnings
     form->Action(MenuId::Download)->trigger();
     QCOMPARE(dialogs->Seen().size(), size_t(2));
-    QCOMPARE(dialogs->Seen()[1].text, QString::fromUtf8(MessageString(227, Language::English)));
+    QCOMPARE(dialogs->Seen()[1].text, QString::fromUtf8(MessageString(MessageId::FallingEdgeNotValid, Language::English)));
     QVERIFY(!progress.shown);
     QVERIFY(form->Menu(MenuId::File)->menuAction()->isEnabled());
 }

@@ -222,7 +222,8 @@ void LadderEditingTest::InsertAndDeleteLineAskFirst() {
     dialogs->answers = {kResultSecond};
     form->ContactPicker()->CommandAction(PickerCommand::DeleteLine)->trigger();
     QCOMPARE(Diagram().Contact(1, 4).kind, kDIn);
-    QCOMPARE(dialogs->Seen().back().text, QString::fromUtf8(MessageString(18, Language::Turkish)));
+    QCOMPARE(dialogs->Seen().back().text,
+             QString::fromUtf8(MessageString(MessageId::LineWillBeDeleted, Language::Turkish)));
     QCOMPARE(dialogs->Seen().back().title, QString("Uyarı"));
     RightClick({1, 2});  // deleting the empty line 2 moves the contact up
     dialogs->answers = {kResultFirst};
@@ -313,7 +314,8 @@ void LadderEditingTest::ContactAndCoilSearch() {
     form->Action(MenuId::SearchCoil)->trigger();
     form->CoilPicker()->NumberButton(kCnt, 3)->click();
     QCOMPARE(grid->CurrentCell(), (GridPosition{11, 30}));  // not found: selection stays
-    QCOMPARE(dialogs->Seen().back().text, QString::fromUtf8(MessageString(205, Language::Turkish)));
+    QCOMPARE(dialogs->Seen().back().text,
+             QString::fromUtf8(MessageString(MessageId::CoilNotFound, Language::Turkish)));
     QCOMPARE(dialogs->Seen().back().title, QString("Bilgi"));
     QTest::keyClick(grid, Qt::Key_F4);
     QCOMPARE(dialogs->Seen().size(), size_t(2));

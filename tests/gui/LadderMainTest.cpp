@@ -149,7 +149,8 @@ void LadderMainTest::SaveOpenAndBackup() {
     dialogs->answers = {kResultSecond};
     files->names = {Path("pump_backup_.ldr")};
     form->Action(MenuId::FileOpen)->trigger();
-    QCOMPARE(dialogs->Seen().back().text, QString::fromUtf8(MessageString(53, Language::Turkish)));
+    QCOMPARE(dialogs->Seen().back().text,
+             QString::fromUtf8(MessageString(MessageId::UnsavedDataLoadAnotherWork, Language::Turkish)));
     QCOMPARE(form->CurrentProject().Diagram().Contact(1, 101).kind, kDIn);
     QCOMPARE(files->names.size(), size_t(1));  // the open dialog never came
 
@@ -183,7 +184,8 @@ void LadderMainTest::BrokenFilesKeepTheProject() {
         QCOMPARE(form->windowTitle(), QString("ZEVO® Ladder Editor V2.4 Rev.A - good.ldr"));
     }
     QCOMPARE(dialogs->Seen()[0].text,
-             "\"" + Path("missing.ldr") + "\"" + QString::fromUtf8(MessageString(196, Language::Turkish)));
+             "\"" + Path("missing.ldr") + "\"" +
+                 QString::fromUtf8(MessageString(MessageId::FileDoesNotExist, Language::Turkish)));
 }
 
 void LadderMainTest::SaveAsVersion22() {
@@ -192,7 +194,8 @@ void LadderMainTest::SaveAsVersion22() {
     files->names = {Path("old.ldr")};
     form->Action(MenuId::SaveAs22)->trigger();
     QVERIFY(!QFile::exists(Path("old.ldr")));
-    QVERIFY(dialogs->Seen().back().text.startsWith(QString::fromUtf8(MessageString(244, Language::English))));
+    QVERIFY(dialogs->Seen().back().text.startsWith(
+        QString::fromUtf8(MessageString(MessageId::CanNotSaveAsVer22, Language::English))));
     QVERIFY(dialogs->Seen().back().text.endsWith("NetIn."));
 
     DeleteContact(form->CurrentProject().Diagram(), 1, 1);
@@ -206,7 +209,8 @@ void LadderMainTest::NewAskesWhenUnsaved() {
     SetContact(form->CurrentProject().Diagram(), 1, 1, kDIn, 1);
     dialogs->answers = {kResultSecond};
     form->Action(MenuId::FileNew)->trigger();
-    QCOMPARE(dialogs->Seen().back().text, QString::fromUtf8(MessageString(52, Language::English)));
+    QCOMPARE(dialogs->Seen().back().text,
+             QString::fromUtf8(MessageString(MessageId::UnsavedDataStartNewWork, Language::English)));
     QVERIFY(dialogs->Seen().back().secondDefault);
     QCOMPARE(form->CurrentProject().Diagram().Contact(1, 1).kind, kDIn);
     dialogs->answers = {kResultFirst};
@@ -224,7 +228,8 @@ void LadderMainTest::CloseQuery() {
     SetContact(form->CurrentProject().Diagram(), 1, 1, kDIn, 1);
     dialogs->answers = {kResultSecond};
     QVERIFY(!form->close());
-    QCOMPARE(dialogs->Seen().back().text, QString::fromUtf8(MessageString(20, Language::Turkish)));
+    QCOMPARE(dialogs->Seen().back().text,
+             QString::fromUtf8(MessageString(MessageId::UnsavedDataExitApplication, Language::Turkish)));
     QCOMPARE(dialogs->Seen().back().first, QString("Evet"));
     QVERIFY(form->isVisible());
     dialogs->answers = {kResultFirst};

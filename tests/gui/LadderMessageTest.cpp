@@ -171,7 +171,7 @@ void LadderMessageTest::ModalToTheMainWindow() {
     mainWindow = &form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.Dialogs().Show(MessageText::Of(61), MessageKind::Information, kButtonOk, kDefaultFirst),
+    QCOMPARE(form.Dialogs().Show(MessageText::Of(MessageId::DownloadSuccessful), MessageKind::Information, kButtonOk, kDefaultFirst),
              kResultFirst);
     QVERIFY(modal);
     QVERIFY(ownedByMainWindow);
@@ -186,13 +186,15 @@ void LadderMessageTest::CoreRulesShowThroughGuiDialogs() {
     SetLineComment(project->Diagram(), 256, "x");
     script.answers = {kResultSecond};
     QVERIFY(!InsertLine(project->Diagram(), 1, dialogs));
-    QCOMPARE(script.Seen().back().text, QString::fromUtf8(MessageString(19, Language::Turkish)));
+    QCOMPARE(script.Seen().back().text,
+             QString::fromUtf8(MessageString(MessageId::LastLineNotEmptyInsertLine, Language::Turkish)));
     QCOMPARE(script.Seen().back().first, QString("Evet"));
     QVERIFY(script.Seen().back().secondDefault);
     language = Language::English;
     script.answers = {kResultFirst};
     QVERIFY(DeleteLine(project->Diagram(), 1, dialogs));
-    QCOMPARE(script.Seen().back().text, QString::fromUtf8(MessageString(18, Language::English)));
+    QCOMPARE(script.Seen().back().text,
+             QString::fromUtf8(MessageString(MessageId::LineWillBeDeleted, Language::English)));
     QCOMPARE(script.Seen().back().second, QString("Cancel"));
 }
 

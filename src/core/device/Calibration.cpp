@@ -25,20 +25,20 @@ std::string Padded(uint16_t value, size_t digits) {
 
 }  // namespace
 
-int CalibrationStartMessage(CalibrationStart outcome) {
+std::optional<MessageId> CalibrationStartMessage(CalibrationStart outcome) {
     switch (outcome) {
         case CalibrationStart::Started:
-            return -1;
+            return std::nullopt;
         case CalibrationStart::UnlistedType:
-            return 62;
+            return MessageId::DeviceNotSupportedVisitWeb;
         case CalibrationStart::VersionMismatch:
-            return 63;
+            return MessageId::FirmwareVersionMismatch;
         case CalibrationStart::Modem:
-            return 170;
+            return MessageId::DialUpModemOnPort;
         case CalibrationStart::NoResponse:
             break;
     }
-    return 34;
+    return MessageId::DeviceDoesNotRespond;
 }
 
 std::optional<TrimPlan> TrimPlanForBar(TrimBar bar, int position) {

@@ -1,7 +1,7 @@
 #pragma once
 // The calibration conversation: the service window drives these steps on an open port and shows
 // their results. Every step follows the retry rule of the download (seven failed exchanges end the
-// run); the window stops the run and shows message 34 when a step returns false.
+// run); the window stops the run and shows DeviceDoesNotRespond when a step returns false.
 
 #include <array>
 #include <cstdint>
@@ -11,12 +11,13 @@
 
 #include "device/FrameProtocol.h"
 #include "model/Calendar.h"
+#include "lang/MessageIds.h"
 
 namespace kt7 {
 
 enum class CalibrationStart { Started, NoResponse, UnlistedType, VersionMismatch, Modem };
-// Message of a failed START: 34, 62, 63 or 170 (error dialogs); -1 for Started.
-int CalibrationStartMessage(CalibrationStart outcome);
+// Error message of a failed START; nullopt for Started.
+std::optional<MessageId> CalibrationStartMessage(CalibrationStart outcome);
 
 constexpr uint16_t kFirstCalibrationVersion = 514;
 constexpr uint16_t kLastCalibrationVersion = 516;

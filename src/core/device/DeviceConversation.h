@@ -113,7 +113,7 @@ CheckDeviceReport CheckDevice(SerialLink& port, const std::string& portName, Use
 
 // Reset (reboot) on an opened link; true when the device took the command.
 bool ResetDeviceConversation(FrameLink& link);
-// Open, reset, close; message 34 on failure, nothing on success. The question whether to reset is
+// Open, reset, close; DeviceDoesNotRespond on failure, nothing on success. The question whether to reset is
 // the caller's.
 bool ResetDevice(SerialLink& port, const std::string& portName, UserDialogs& dialogs);
 

@@ -37,7 +37,7 @@ struct DeviceImages {
 };
 
 // One refused contact cell: an edge variant on a kind that has none (Pswd, CfgFlg, RTCWA,
-// RTCYA). `message` is the error the user sees for it (message 226 rising, 227 falling).
+// RTCYA). `message` is the error the user sees for it (RisingEdgeNotValid, FallingEdgeNotValid).
 struct ImageError {
     int column = 0;  // 1 … 5
     int line = 0;    // 1 … 256

@@ -9,13 +9,8 @@ namespace kt7 {
 
 namespace {
 
-struct MessagePair {
-    const char* english;
-    const char* turkish;
-};
-
 // clang-format off
-constexpr MessagePair kMessages[] = {
+constexpr BilingualText kMessages[] = {
     /*   0 */ {"Discrete Inputs",
                "Sayısal Girişler"},
     /*   1 */ {"Check box for permanent operation",
@@ -582,10 +577,10 @@ static_assert(std::size(kMessages) == kMessageCount);
 
 }  // namespace
 
-const char* MessageString(int index, Language language) {
+const char* MessageString(MessageId id, Language language) {
+    const int index = static_cast<int>(id);
     if (index < 0 || index >= kMessageCount) return "";
-    const MessagePair& message = kMessages[index];
-    return language == Language::English ? message.english : message.turkish;
+    return kMessages[index].In(language);
 }
 
 }  // namespace kt7

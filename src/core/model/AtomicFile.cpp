@@ -38,7 +38,7 @@ bool WriteFileAtomically(const std::string& path, const uint8_t* data, size_t si
 }
 
 MessageText FileNotWrittenMessage(const std::string& path, const std::string& reason) {
-    return MessageText::Of(274).Add("\"" + path + "\": " + reason);
+    return MessageText::Of(MessageId::FileCannotBeWritten).Add("\"" + path + "\": " + reason);
 }
 
 }  // namespace kt7

@@ -20,11 +20,11 @@ size_t GetLadderWorkFileSize(int32_t version);
 
 // The keystream that scrambles the body: ten state bytes from the header seed.
 class Keystream {
-public:
+  public:
     explicit Keystream(const uint8_t seed[10]);
     uint8_t Next();
 
-private:
+  private:
     uint8_t state_[10];
 };
 
@@ -45,14 +45,14 @@ bool SaveFile(Project& project, const std::string& path, int32_t version, Messag
 
 enum class OpenResult {
     Opened,
-    Converted,          // a version 1.1 file, converted
-    NotFound,           // message 196
-    ReadOnly,           // message 197
-    Corrupt,            // message 47: unknown size, bad magic or checksum
-    UnsupportedVersion, // messages 59 and 60
-    BadLineCount,       // message 58
-    ConversionFailed,   // message 66
-    ReadError,          // the system's I/O error text
+    Converted,           // a version 1.1 file, converted
+    NotFound,            // FileDoesNotExist
+    ReadOnly,            // FileIsReadOnly
+    Corrupt,             // WrongFileOrCorrupted: unknown size, bad magic or checksum
+    UnsupportedVersion,  // FileVersionIs, VersionNotSupported
+    BadLineCount,        // InvalidDeviceCodeInFile
+    ConversionFailed,    // Ver11ConversionFailed
+    ReadError,           // the system's I/O error text
 };
 
 inline bool Succeeded(OpenResult result) {

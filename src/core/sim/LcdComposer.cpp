@@ -184,10 +184,10 @@ void UpdateLCD(SimulationImage& image, const ProjectBlocks& project) {
 
 std::string LcdCaption(const SimulationImage& image, Language language) {
     const int32_t screen = image.display.displayedScreen;
-    if (screen == kWelcomeScreen) return MessageString(89, language);
+    if (screen == kWelcomeScreen) return MessageString(MessageId::WelcomeScreen, language);
     if (screen >= 1 && screen < kScreenStateCount)
-        return MessageString(101, language) + std::to_string(screen);
-    return MessageString(100, language);
+        return MessageString(MessageId::ActiveScreenNo, language) + std::to_string(screen);
+    return MessageString(MessageId::IoStatesScreen, language);
 }
 
 std::string LcdTextUtf8(const SimulationImage& image) {

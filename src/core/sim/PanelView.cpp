@@ -12,9 +12,6 @@ namespace kt7 {
 
 namespace {
 
-constexpr int kMessageEnabled = 167;
-constexpr int kMessageDisabled = 168;
-
 LampColor OnOff(uint8_t value, LampColor on) {
     return value ? on : LampColor::Black;
 }
@@ -31,22 +28,21 @@ std::string ZeroPadded(int64_t value, size_t width) {
 }
 
 const char* MonthName(int month, Language language) {
-    static constexpr const char* kEnglish[12] = {"January",   "February", "March",    "April",
-                                                 "May",       "June",     "July",     "August",
-                                                 "September", "October",  "November", "December"};
-    static constexpr const char* kTurkish[12] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
-                                                 "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
+    static constexpr BilingualText kMonths[12] = {
+        {"January", "Ocak"},    {"February", "Şubat"}, {"March", "Mart"},     {"April", "Nisan"},
+        {"May", "Mayıs"},       {"June", "Haziran"},   {"July", "Temmuz"},    {"August", "Ağustos"},
+        {"September", "Eylül"}, {"October", "Ekim"},   {"November", "Kasım"}, {"December", "Aralık"}};
     if (month < 1 || month > 12) return "";
-    return language == Language::English ? kEnglish[month - 1] : kTurkish[month - 1];
+    return kMonths[month - 1].In(language);
 }
 
 const char* WeekdayName(int weekday, Language language) {
-    static constexpr const char* kEnglish[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                                "Friday", "Saturday", "Sunday"};
-    static constexpr const char* kTurkish[7] = {"Pazartesi", "Salı",      "Çarşamba", "Perşembe",
-                                                "Cuma",      "Cumartesi", "Pazar"};
+    static constexpr BilingualText kWeekdays[7] = {{"Monday", "Pazartesi"},   {"Tuesday", "Salı"},
+                                                   {"Wednesday", "Çarşamba"}, {"Thursday", "Perşembe"},
+                                                   {"Friday", "Cuma"},        {"Saturday", "Cumartesi"},
+                                                   {"Sunday", "Pazar"}};
     if (weekday < 1 || weekday > 7) return "";
-    return language == Language::English ? kEnglish[weekday - 1] : kTurkish[weekday - 1];
+    return kWeekdays[weekday - 1].In(language);
 }
 
 TimerPanelItem TimerItem(const TimerState& state, const TimerParams& params, int number) {
@@ -72,7 +68,7 @@ CounterPanelItem CounterItem(const CounterState& state, const CounterParams& par
     item.lamp = OnOff(state.output, LampColor::Red);
     item.number = std::to_string(number);
     const bool down = params.countDirection == kCountDown;
-    item.type = down ? Pick(language, "Down", "Geri") : Pick(language, "Up", "İleri");
+    item.type = down ? BilingualText{"Down", "Geri"}.In(language) : BilingualText{"Up", "İleri"}.In(language);
     item.preset = ZeroPadded(params.preset, 5);
     item.count = ZeroPadded(state.count, 5);
     item.countColor = state.counted ? CaptionColor::Red : CaptionColor::Blue;
@@ -83,9 +79,9 @@ MachinePanelItem MachineItem(const StateMachineState& state, const ProjectBlocks
                              Language language) {
     MachinePanelItem item;
     const bool enabled = state.inputs[kSmRowEn].value;
-    item.caption = std::string("  ") + Pick(language, "State No", "Durum No") + ": " +
+    item.caption = std::string("  ") + BilingualText{"State No", "Durum No"}.In(language) + ": " +
                    std::to_string(state.state) + " / " +
-                   MessageString(enabled ? kMessageEnabled : kMessageDisabled, language);
+                   MessageString(enabled ? MessageId::Enabled : MessageId::Disabled, language);
     for (int q = 0; q < kSmOutputCount; ++q) item.outputs[q] = OnOff(state.outputs[q].value, LampColor::Red);
     for (int i = 0; i < kSmInputRowCount; ++i)
         item.inputs[i] = OnOff(state.inputs[i].value, LampColor::Green);

@@ -12,8 +12,6 @@ namespace kt7 {
 namespace {
 constexpr int kWidth = 648;
 constexpr int kHeight = 405;
-constexpr int kMessageWarnings = 54;
-constexpr int kMessageDone = 24;
 }  // namespace
 
 TWarningForm::TWarningForm(std::function<Language()> language, DialogRunner run, QWidget* parent)
@@ -54,8 +52,8 @@ QStringList TWarningForm::Lines() const {
 
 void TWarningForm::UpdateCaptions() {
     const Language language = language_();
-    setWindowTitle(QString::fromUtf8(MessageString(kMessageWarnings, language)));
-    DoneButton->setText(QString::fromUtf8(MessageString(kMessageDone, language)));
+    setWindowTitle(QString::fromUtf8(MessageString(MessageId::Warnings, language)));
+    DoneButton->setText(QString::fromUtf8(MessageString(MessageId::Done, language)));
 }
 
 void TWarningForm::showEvent(QShowEvent* event) {

@@ -13,10 +13,6 @@ namespace kt7 {
 
 namespace {
 
-constexpr int kMessageDownloading = 44;
-constexpr int kMessageReviewWarnings = 55;
-constexpr int kMessageEraseQuery = 64;
-constexpr int kMessageResetQuery = 213;
 constexpr int kProgressMaximum = 200;
 
 }  // namespace
@@ -27,7 +23,7 @@ void TMainForm::SetBusy(bool busy, bool downloadLabel) {
     commProgressBar_->setValue(0);
     commProgressBar_->setVisible(busy);
     downloadLabel_->setText(
-        QString::fromUtf8(MessageString(kMessageDownloading, project_.CurrentLanguage())));
+        QString::fromUtf8(MessageString(MessageId::DownloadingToDevice, project_.CurrentLanguage())));
     downloadLabel_->setVisible(busy && downloadLabel);
     grid_->setEnabled(!busy);
     editorButton_->setEnabled(!busy && simulation_);
@@ -68,7 +64,7 @@ void TMainForm::DownloadMenuItemClick() {
     if (!CheckSyntax()) return;
     CheckWarnings();
     if (warningForm_->HasWarnings() &&
-        dialogs_.Show(MessageText::Of(kMessageReviewWarnings), MessageKind::Warning, kButtonYes | kButtonNo,
+        dialogs_.Show(MessageText::Of(MessageId::ReviewWarningsBeforeDownload), MessageKind::Warning, kButtonYes | kButtonNo,
                       kDefaultFirst) == kResultFirst) {
         warningForm_->ShowModal();
         return;
@@ -78,7 +74,7 @@ void TMainForm::DownloadMenuItemClick() {
 
 void TMainForm::EraseSoftwareMenuItemClick() {
     if (simulation_ || busy_) return;
-    if (dialogs_.Show(MessageText::Of(kMessageEraseQuery), MessageKind::Warning, kButtonYes | kButtonNo,
+    if (dialogs_.Show(MessageText::Of(MessageId::EraseDeviceQuestion), MessageKind::Warning, kButtonYes | kButtonNo,
                       kDefaultSecond) != kResultFirst)
         return;
     RunDeviceDownload(kEraseMode);
@@ -94,7 +90,7 @@ void TMainForm::CheckDeviceMenuItemClick() {
 
 void TMainForm::ResetDeviceMenuItemClick() {
     if (simulation_ || busy_) return;
-    if (dialogs_.Show(MessageText::Of(kMessageResetQuery), MessageKind::Warning, kButtonYes | kButtonNo,
+    if (dialogs_.Show(MessageText::Of(MessageId::ResetDeviceQuestion), MessageKind::Warning, kButtonYes | kButtonNo,
                       kDefaultSecond) != kResultFirst)
         return;
     DeviceLink port = services_.deviceLink(project_.Blocks().comPort);

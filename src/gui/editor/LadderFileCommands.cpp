@@ -11,9 +11,6 @@ namespace kt7 {
 
 namespace {
 
-constexpr int kMessageExitQuery = 20;
-constexpr int kMessageNewQuery = 52;
-constexpr int kMessageOpenQuery = 53;
 
 std::string ToLocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
@@ -34,7 +31,7 @@ bool TMainForm::OpenProjectFile(const QString& path) {
 }
 
 void TMainForm::FileNewClick() {
-    if (project_.HasUnsavedChanges() && dialogs_.Show(MessageText::Of(kMessageNewQuery), MessageKind::Warning,
+    if (project_.HasUnsavedChanges() && dialogs_.Show(MessageText::Of(MessageId::UnsavedDataStartNewWork), MessageKind::Warning,
                                                       kButtonYes | kButtonNo, kDefaultSecond) != kResultFirst)
         return;
     Initialize_All();
@@ -43,7 +40,7 @@ void TMainForm::FileNewClick() {
 
 void TMainForm::FileOpenClick() {
     if (project_.HasUnsavedChanges() &&
-        dialogs_.Show(MessageText::Of(kMessageOpenQuery), MessageKind::Warning, kButtonYes | kButtonNo,
+        dialogs_.Show(MessageText::Of(MessageId::UnsavedDataLoadAnotherWork), MessageKind::Warning, kButtonYes | kButtonNo,
                       kDefaultSecond) != kResultFirst)
         return;
     const QString path = services_.chooseFile(this, false);
@@ -89,7 +86,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         return;
     }
     if (project_.HasUnsavedChanges() &&
-        dialogs_.Show(MessageText::Of(kMessageExitQuery), MessageKind::Warning, kButtonYes | kButtonNo,
+        dialogs_.Show(MessageText::Of(MessageId::UnsavedDataExitApplication), MessageKind::Warning, kButtonYes | kButtonNo,
                       kDefaultSecond) != kResultFirst) {
         event->ignore();
         return;

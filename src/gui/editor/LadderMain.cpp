@@ -21,8 +21,6 @@ namespace kt7 {
 
 namespace {
 
-constexpr int kMessageEditor = 11;
-constexpr int kMessageSimulation = 12;
 constexpr int kGridLeft = 10;
 constexpr int kGridTop = 32;
 constexpr int kGridBottomMargin = 8;
@@ -274,8 +272,8 @@ void TMainForm::UpdateLanguage() {
     contactPicker_->Retranslate(language);
     simulationPanel_->UpdateLanguage();
     coilPicker_->Retranslate(language);
-    editorButton_->setText(QString::fromUtf8(MessageString(kMessageEditor, language)));
-    simulationButton_->setText(QString::fromUtf8(MessageString(kMessageSimulation, language)));
+    editorButton_->setText(QString::fromUtf8(MessageString(MessageId::Editor, language)));
+    simulationButton_->setText(QString::fromUtf8(MessageString(MessageId::Simulation, language)));
     warningsIndicator_->setText(QString::fromUtf8(WarningIndicatorWord(warningWordIndex_, language)));
     editorButton_->setEnabled(simulation_);
     simulationButton_->setEnabled(!simulation_);
@@ -466,7 +464,7 @@ void TMainForm::FindNextContact() {
     if (auto found = kt7::FindNextContact(project_.Diagram(), lastContact_, grid_->CurrentCell()))
         grid_->SelectCell(*found);
     else
-        dialogs_.Show(MessageText::Of(kMessageContactNotFound), MessageKind::Information, kButtonOk,
+        dialogs_.Show(MessageText::Of(MessageId::ContactNotFound), MessageKind::Information, kButtonOk,
                       kDefaultFirst);
 }
 
@@ -475,7 +473,7 @@ void TMainForm::FindNextCoil() {
     if (auto found = kt7::FindNextCoil(project_.Diagram(), lastCoil_, grid_->CurrentCell()))
         grid_->SelectCell(*found);
     else
-        dialogs_.Show(MessageText::Of(kMessageCoilNotFound), MessageKind::Information, kButtonOk,
+        dialogs_.Show(MessageText::Of(MessageId::CoilNotFound), MessageKind::Information, kButtonOk,
                       kDefaultFirst);
 }
 

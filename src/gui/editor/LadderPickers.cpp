@@ -206,8 +206,7 @@ OperandPicker::OperandPicker(Type type, QWidget* parent)
     } else {
         for (const KindInfo& info : CoilKinds()) {
             if (info.kind == kScr || info.kind == kTmrTick) menu_->addSeparator();
-            const bool types = info.kind == kDQ || info.kind == kAux || info.kind == kTmr ||
-                               info.kind == kCnt || info.kind == kScr;
+            const bool types = CoilTypeCount(info.kind) > 1;
             AddKindSubmenu(info, CoilPickerColumnLength(info.kind), types);
         }
         menu_->addSeparator();
@@ -283,8 +282,7 @@ void OperandPicker::Retranslate(Language language) {
     const auto kinds = type_ == Type::Contact ? ContactKinds() : CoilKinds();
     for (const KindInfo& info : kinds) {
         if (QMenu* submenu = submenus_.value(info.kind))
-            submenu->setTitle(
-                QString::fromUtf8(language == Language::English ? info.captionEnglish : info.captionTurkish));
+            submenu->setTitle(QString::fromUtf8(info.caption.In(language)));
         for (int type = 0; type < CoilTypeCount(info.kind); ++type)
             if (QToolButton* button = typeButtons_.value(Key(info.kind, type)))
                 button->setText(QString::fromUtf8(CoilTypeCaption(info.kind, type, language)));

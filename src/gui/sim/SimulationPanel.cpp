@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 #include "lang/Messages.h"
 #include "model/Project.h"
@@ -17,36 +18,37 @@ constexpr int kLampSize = SimLamp::kSize;
 constexpr int kSmallTextHeight = 12;
 constexpr int kRowLabelWidth = 31;
 
-constexpr int kMessageCheckBoxNote = 1;
-constexpr int kMessageClockFirst = 230;  // "Year:", "Month:", "Day:", "Time:"
 
 // Left edge of the first element column inside each group (row labels sit left of it).
 constexpr int kElementOffset[kPanelGroupCount] = {34, 34, 34, 34, 8, 8, 10, 10, 8, 8, 40, 40, 0, 0, 0};
 
 struct GroupTexts {
-    int headingMessage;  // -1: none
+    std::optional<MessageId> heading;  // none: the group has no caption
     const char* headingPrefix;
-    int viewMessage;  // -1: the caption below
-    BilingualText view;
+    std::optional<MessageId> view;  // none: the caption below
+    BilingualText viewCaption;
 };
 
-constexpr GroupTexts kGroupTexts[kPanelGroupCount] = {
-    {0, "", 13, {}},
-    {146, "", -1, {"Keys", "Tuşlar"}},
-    {261, "", -1, {"NetIns", "NetIns"}},
-    {209, "Pswd - ", -1, {"Pswd", "Pswd"}},
-    {6, "DQ - ", 14, {}},
-    {7, "Aux - ", 16, {}},
-    {10, "Tmr - ", 15, {}},
-    {17, "Cnt - ", 17, {}},
-    {153, "CntCmp - ", -1, {"CntCmp", "CntCmp"}},
-    {187, "AnCmp - ", -1, {"AnCmp", "AnCmp"}},
-    {131, "", -1, {"SmA", "SmA"}},
-    {132, "", -1, {"SmB", "SmB"}},
-    {234, "", -1, {"RTCWA", "RTCWA"}},
-    {186, "", -1, {"Analog Inputs", "Analog Girişler"}},
-    {-1, "", -1, {"LCD Module", "LCD Modülü"}},
+using M = MessageId;
+const GroupTexts kGroupTexts[kPanelGroupCount] = {
+    {M::DiscreteInputs, "", M::DiscreteInputsViewItem, {}},
+    {M::FrontPanelFKeys, "", {}, {"Keys", "Tuşlar"}},
+    {M::ModbusContacts, "", {}, {"NetIns", "NetIns"}},
+    {M::SpecialPasswordFlags, "Pswd - ", {}, {"Pswd", "Pswd"}},
+    {M::DiscreteOutputs, "DQ - ", M::DiscreteOutputsViewItem, {}},
+    {M::AuxiliaryRelays, "Aux - ", M::AuxiliaryRelaysViewItem, {}},
+    {M::Timers, "Tmr - ", M::TimersViewItem, {}},
+    {M::Counters, "Cnt - ", M::Counters, {}},
+    {M::CounterComparators, "CntCmp - ", {}, {"CntCmp", "CntCmp"}},
+    {M::AnalogComparators, "AnCmp - ", {}, {"AnCmp", "AnCmp"}},
+    {M::StateMachineA, "", {}, {"SmA", "SmA"}},
+    {M::StateMachineB, "", {}, {"SmB", "SmB"}},
+    {M::Rtc, "", {}, {"RTCWA", "RTCWA"}},
+    {M::AnalogInputs, "", {}, {"Analog Inputs", "Analog Girişler"}},
+    {{}, "", {}, {"LCD Module", "LCD Modülü"}},
 };
+
+constexpr MessageId kClockNames[] = {MessageId::Year, MessageId::Month, MessageId::Day, MessageId::Time};
 
 constexpr const char* kViewObjectNames[kPanelGroupCount] = {
     "ShowDInMenuItem",    "ShowKeysMenuItem",         "ShowNetInsMenuItem", "ShowPswdMenuItem",
@@ -342,19 +344,17 @@ void SimulationPanel::UpdateLanguage() {
     const Language language = project_.CurrentLanguage();
     for (int g = 0; g < kPanelGroupCount; ++g) {
         const GroupTexts& texts = kGroupTexts[g];
-        viewActions_[g]->setText(texts.viewMessage >= 0 ? Utf8(MessageString(texts.viewMessage, language))
-                                                        : Utf8(texts.view.In(language)));
-        if (texts.headingMessage < 0) continue;
-        const QString heading =
-            Utf8(texts.headingPrefix) + Utf8(MessageString(texts.headingMessage, language));
+        viewActions_[g]->setText(texts.view ? Utf8(MessageString(*texts.view, language))
+                                            : Utf8(texts.viewCaption.In(language)));
+        if (!texts.heading) continue;
+        const QString heading = Utf8(texts.headingPrefix) + Utf8(MessageString(*texts.heading, language));
         if (g == Index(PanelGroup::MachineA) || g == Index(PanelGroup::MachineB))
             machines_[g == Index(PanelGroup::MachineA) ? 0 : 1].heading->setText(heading);
         else
             groups_[g]->setTitle(heading);
     }
-    for (QLabel* note : notes_) note->setText(Utf8(MessageString(kMessageCheckBoxNote, language)));
-    for (int i = 0; i < 4; ++i)
-        clockNames_[i]->setText(Utf8(MessageString(kMessageClockFirst + i, language)));
+    for (QLabel* note : notes_) note->setText(Utf8(MessageString(MessageId::CheckBoxForPermanentOperation, language)));
+    for (int i = 0; i < 4; ++i) clockNames_[i]->setText(Utf8(MessageString(kClockNames[i], language)));
     // Counter types, the state captions, month and weekday names and the LCD caption follow the
     // language through the next refresh.
     if (running_) UpdateSimulationResults();

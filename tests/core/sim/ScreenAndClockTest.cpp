@@ -65,7 +65,7 @@ TEST_F(ScreenTest, IoStatesScreenShowsInputsOutputsAndTheBlinkingAsterisk) {
     const std::string later(image.display.text, kLcdCellCount);
     EXPECT_EQ(later[firstHalf ? 15 : 31], '*');
     EXPECT_EQ(BuildPanelView(image, Blocks(), Language::English).lcdCaption,
-              MessageString(100, Language::English));
+              MessageString(MessageId::IoStatesScreen, Language::English));
 }
 
 TEST_F(ScreenTest, IoStatesBacklightSettings) {
@@ -209,12 +209,13 @@ TEST_F(ScreenTest, ParameterValuesAreWrittenIntoTheText) {
 TEST_F(ScreenTest, LcdCaptionFollowsTheDisplayedScreen) {
     Line(1, {C(kDIn, 1)}, Coil(kScr, 12));
     Start();
-    EXPECT_EQ(LcdCaption(image, Language::English), MessageString(89, Language::English));
+    EXPECT_EQ(LcdCaption(image, Language::English),
+              MessageString(MessageId::WelcomeScreen, Language::English));
     Ticks(10);
     Press(1);
     Ticks(1);
     EXPECT_EQ(LcdCaption(image, Language::English),
-              std::string(MessageString(101, Language::English)) + "12");
+              std::string(MessageString(MessageId::ActiveScreenNo, Language::English)) + "12");
 }
 
 using ClockTest = SimTest;

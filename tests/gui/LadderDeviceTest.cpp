@@ -102,7 +102,7 @@ class LadderDeviceTest : public QObject {
     void EraseAndResetAskFirst();
     void CheckDeviceWithoutAnswer();
     void DownloadToTheEmulator();
-    void EraseCheckAndResetShowNoDownloadLabel();
+    void EraseShowsItsProgressCheckAndResetShowNone();
     void ImageErrorsComeBeforeTheBusyState();
 
   private:
@@ -212,7 +212,7 @@ void LadderDeviceTest::DownloadToTheEmulator() {
     QVERIFY(form->Menu(MenuId::File)->menuAction()->isEnabled());
 }
 
-void LadderDeviceTest::EraseCheckAndResetShowNoDownloadLabel() {
+void LadderDeviceTest::EraseShowsItsProgressCheckAndResetShowNone() {
     Emulator emulator;
     QVERIFY(!emulator.terminal.empty());
     deviceLink = [&emulator](int) { return emulator.Link(); };
@@ -220,16 +220,20 @@ void LadderDeviceTest::EraseCheckAndResetShowNoDownloadLabel() {
     ShowWatcher label(form->DownloadLabel());
     ShowWatcher progress(form->CommProgressBar());
 
-    // Erase shows the progress bar alone, and hides it before its result.
+    // An erase runs the download's conversation: progress bar and label naming the device, both
+    // hidden before its result.
     dialogs->answers = {kResultFirst};
     form->Action(MenuId::EraseDevice)->trigger();
-    QCOMPARE(dialogs->Seen().back().text, QString::fromUtf8(MessageString(MessageId::DeviceErased, Language::English)));
+    QCOMPARE(dialogs->Seen().back().text,
+             QString::fromUtf8(MessageString(MessageId::DeviceErased, Language::English)));
     QVERIFY(progress.shown);
-    QVERIFY(!label.shown);
+    QVERIFY(label.shown);
+    QCOMPARE(form->DownloadLabel()->text(), "Downloading to device : KT7-A-XXXX-14D-RTC");
     QCOMPARE(busyAtMessage.back(), false);
 
     // The device check and the reset show no progress at all.
     progress.shown = false;
+    label.shown = false;
     form->Action(MenuId::CheckDevice)->trigger();
     QCOMPARE(dialogs->Seen().back().text, "Device Type: KT7-A-XXXX-14D-RTC, Firmware Version: 2.4");
     QCOMPARE(busyAtMessage.back(), false);

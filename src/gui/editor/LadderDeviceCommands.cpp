@@ -17,14 +17,15 @@ constexpr int kProgressMaximum = 200;
 
 }  // namespace
 
-void TMainForm::SetBusy(bool busy, bool downloadLabel) {
+void TMainForm::SetBusy(bool busy) {
     busy_ = busy;
     commProgressBar_->setRange(0, kProgressMaximum);
     commProgressBar_->setValue(0);
     commProgressBar_->setVisible(busy);
-    downloadLabel_->setText(
-        QString::fromUtf8(MessageString(MessageId::DownloadingToDevice, project_.CurrentLanguage())));
-    downloadLabel_->setVisible(busy && downloadLabel);
+    if (busy)
+        downloadLabel_->setText(
+            QString::fromUtf8(MessageString(MessageId::DownloadingToDevice, project_.CurrentLanguage())));
+    downloadLabel_->setVisible(busy);
     grid_->setEnabled(!busy);
     editorButton_->setEnabled(!busy && simulation_);
     simulationButton_->setEnabled(!busy && !simulation_);
@@ -43,15 +44,13 @@ void TMainForm::RunDeviceDownload(int mode) {
         commProgressBar_->setValue(value >= kProgressMaximum ? 0 : value + 1);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
-    // Only a download names the device in its label; an erase shows the progress bar alone.
-    const bool download = mode == kDownloadMode;
-    if (download)
-        options.deviceNamed = [this](const std::string& model) {
-            downloadLabel_->setText(downloadLabel_->text() + QString::fromStdString(model));
-            downloadLabel_->repaint();
-        };
+    // A download and an erase run the same conversation: both name the device in the label.
+    options.deviceNamed = [this](const std::string& model) {
+        downloadLabel_->setText(downloadLabel_->text() + QString::fromStdString(model));
+        downloadLabel_->repaint();
+    };
     // Busy only while the device is spoken to: image errors come before, the result after.
-    options.started = [this, download] { SetBusy(true, download); };
+    options.started = [this] { SetBusy(true); };
     options.finished = [this] { SetBusy(false); };
     if (!HandleDownloadAll(mode, project_, *port.link, port.name, dialogs_, options).imagesBuilt) {
         repaint();

@@ -139,7 +139,7 @@ class TMainForm : public QMainWindow {
     void Timer4Timer();
     // Closes the grid and the menus while a download or erase runs and shows its progress bar;
     // `downloadLabel` adds the "Downloading to device" label.
-    void SetBusy(bool busy, bool downloadLabel = false);
+    void SetBusy(bool busy);
     bool ReportSaveError(bool ok, const MessageText& error);
     void OpenContactPicker(QPoint globalPos, bool findMode);
     void OpenCoilPicker(QPoint globalPos, bool findMode);

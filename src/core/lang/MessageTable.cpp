@@ -572,6 +572,9 @@ constexpr MessagePair kMessages[] = {
                "Tanımlı Aralık: 0..250 milisaniye."},
     /* 273 */ {"Enter \"0\" for fastest response",
                "En hızlı cevap için \"0\" girin"},
+    // 274: a typed character that code page 1254 cannot hold; the character follows.
+    /* 274 */ {"This character cannot be stored in a project text: ",
+               "Bu karakter proje metnine kaydedilemez: "},
 };
 // clang-format on
 

@@ -10,7 +10,7 @@
 
 namespace kt7 {
 
-constexpr int kMessageCount = 274;  // indexes 0 … 273
+constexpr int kMessageCount = 275;  // indexes 0 … 274
 
 // UTF-8 text of message `index` in `language`; "" for an index outside the table.
 const char* MessageString(int index, Language language);

@@ -22,6 +22,12 @@ int32_t CounterValueOf(const CounterParams& counter, CounterValue which) {
                                            : counter.maxSet;
 }
 
+bool CounterValueShownRed(const CounterParams& counter, CounterValue which) {
+    return which == CounterValue::MinSet   ? counter.minSet != 0
+           : which == CounterValue::MaxSet ? counter.maxSet != kCounterPresetMaximum
+                                           : false;
+}
+
 TableEdit SetCountDirection(CounterParams& counter, bool down) {
     counter.countDirection = down ? kCountDown : kCountUp;
     return TableEdit::Stored();

@@ -25,6 +25,8 @@ const char* CountDirectionText(const CounterParams& counter, Language language);
 
 enum class CounterValue { Preset, MinSet, MaxSet };
 int32_t CounterValueOf(const CounterParams& counter, CounterValue which);
+// Limits other than 0 … 65535 are drawn red; the preset never is.
+bool CounterValueShownRed(const CounterParams& counter, CounterValue which);
 
 // Type and retentive change nothing else.
 TableEdit SetCountDirection(CounterParams& counter, bool down);

@@ -25,6 +25,9 @@ TableEdit SetConfigurationFlag(FlagRecord& flag, bool on);
 // The typed password made whole: cut to four characters, blanks become "0", padded on the left
 // with "0", letters upper case ("a" gives "000A").
 std::string NormalizedPassword(std::string_view typed);
+// The grid draws every password but this one red.
+inline constexpr std::string_view kUnmarkedPassword = "7294";
+
 // Stores the normalised password when every character is 0-9 or A-F; refuses anything else.
 TableEdit SetPassword(PasswordFlagRecord& flag, std::string_view typed);
 

@@ -58,7 +58,9 @@ constexpr TableField LcField() {
                 return Choose(typed, kYesNoItems,
                               [&](int item) { return SetShowLadderComment(Row<Table>(b, n), item == 1); });
             },
-            kYesNoItems, kLcNeedsText};
+            kYesNoItems,
+            kLcNeedsText,
+            [](const ProjectBlocks& b, int n) { return Row<Table>(b, n).showLadderComment == 1; }};
 }
 
 template <auto Table>
@@ -79,6 +81,12 @@ constexpr TableField FilterField(const char* name) {
             },
             [](ProjectBlocks& b, int n, std::string_view typed) {
                 return SetFilterTime(Row<Table>(b, n), Edge, typed);
+            },
+            {},
+            nullptr,
+            [](const ProjectBlocks& b, int n) {
+                const DiscreteInputRecord& record = Row<Table>(b, n);
+                return (Edge == FilterEdge::On ? record.filterOn : record.filterOff) != 0;
             }};
 }
 
@@ -92,7 +100,10 @@ constexpr TableField TimerPresetField(const char* name) {
                 return SetTimerPreset(Row<&ProjectBlocks::timers>(b, n), Preset, typed);
             },
             {},
-            IsTbSide(Preset) ? kTbUnused : nullptr};
+            IsTbSide(Preset) ? kTbUnused : nullptr,
+            [](const ProjectBlocks& b, int n) {
+                return TimerPresetShownRed(Row<&ProjectBlocks::timers>(b, n), Preset);
+            }};
 }
 
 template <CounterValue Which>
@@ -103,7 +114,18 @@ constexpr TableField CounterValueField(const char* name) {
             },
             [](ProjectBlocks& b, int n, std::string_view typed) {
                 return SetCounterValue(Row<&ProjectBlocks::counters>(b, n), Which, typed);
+            },
+            {},
+            nullptr,
+            [](const ProjectBlocks& b, int n) {
+                return CounterValueShownRed(Row<&ProjectBlocks::counters>(b, n), Which);
             }};
+}
+
+// Toggle cells (Retentive, Value, Type) are red when their flag is not 0.
+template <auto Table, auto Flag>
+bool FlagShownRed(const ProjectBlocks& blocks, int number) {
+    return Row<Table>(blocks, number).*Flag != 0;
 }
 
 // The ladder-comment triple closes the rows of every table.
@@ -133,7 +155,7 @@ const TableField kAuxFields[] = {
              return SetAuxRetentive(Row<&ProjectBlocks::auxiliaryRelays>(b, n), item == 1);
          });
      },
-     kYesNoItems},
+     kYesNoItems, nullptr, FlagShownRed<&ProjectBlocks::auxiliaryRelays, &FlagRecord::value>},
     KT7_COMMENT_FIELDS(&ProjectBlocks::auxiliaryRelays),
 };
 
@@ -147,7 +169,7 @@ const TableField kCfgFlgFields[] = {
              return SetConfigurationFlag(Row<&ProjectBlocks::configurationFlags>(b, n), item == 1);
          });
      },
-     kOffOnItems},
+     kOffOnItems, nullptr, FlagShownRed<&ProjectBlocks::configurationFlags, &FlagRecord::value>},
     KT7_COMMENT_FIELDS(&ProjectBlocks::configurationFlags),
 };
 
@@ -158,6 +180,11 @@ const TableField kPswdFields[] = {
      },
      [](ProjectBlocks& b, int n, std::string_view typed) {
          return SetPassword(Row<&ProjectBlocks::passwordFlags>(b, n), typed);
+     },
+     {},
+     nullptr,
+     [](const ProjectBlocks& b, int n) {
+         return Row<&ProjectBlocks::passwordFlags>(b, n).password.View() != kUnmarkedPassword;
      }},
     KT7_COMMENT_FIELDS(&ProjectBlocks::passwordFlags),
 };
@@ -215,7 +242,7 @@ const TableField kTmrFields[] = {
              return SetTimerRetentive(Row<&ProjectBlocks::timers>(b, n), item == 1);
          });
      },
-     kYesNoItems},
+     kYesNoItems, nullptr, FlagShownRed<&ProjectBlocks::timers, &TimerParams::retentive>},
     TimerPresetField<TimerPreset::TA>("tA"),
     TimerPresetField<TimerPreset::TB>("tB"),
     {"Unit",
@@ -226,7 +253,10 @@ const TableField kTmrFields[] = {
          return Choose(typed, kTimeUnitNames,
                        [&](int item) { return SetTimerUnit(Row<&ProjectBlocks::timers>(b, n), item); });
      },
-     kTimeUnitNames},
+     kTimeUnitNames, nullptr,
+     [](const ProjectBlocks& b, int n) {
+         return Row<&ProjectBlocks::timers>(b, n).timeUnit >= kUnitFstCnt1;
+     }},
     TimerPresetField<TimerPreset::TAMin>("tAMin"),
     TimerPresetField<TimerPreset::TAMax>("tAMax"),
     TimerPresetField<TimerPreset::TBMin>("tBMin"),
@@ -246,7 +276,7 @@ const TableField kCntFields[] = {
              return SetCountDirection(Row<&ProjectBlocks::counters>(b, n), item == 1);
          });
      },
-     kCountDirectionItems},
+     kCountDirectionItems, nullptr, FlagShownRed<&ProjectBlocks::counters, &CounterParams::countDirection>},
     {"Retentive",
      [](const ProjectBlocks& b, int n, Language l) {
          return std::string(YesNoText(Row<&ProjectBlocks::counters>(b, n).retentive, l));
@@ -256,7 +286,7 @@ const TableField kCntFields[] = {
              return SetCounterRetentive(Row<&ProjectBlocks::counters>(b, n), item == 1);
          });
      },
-     kYesNoItems},
+     kYesNoItems, nullptr, FlagShownRed<&ProjectBlocks::counters, &CounterParams::retentive>},
     CounterValueField<CounterValue::Preset>("Preset"),
     CounterValueField<CounterValue::MinSet>("MinSET"),
     CounterValueField<CounterValue::MaxSet>("MaxSET"),

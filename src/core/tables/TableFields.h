@@ -24,6 +24,8 @@ struct TableField {
     std::span<const BilingualText> choices = {};
     // Why a refusal without message happened (the window passes it over in silence).
     const char* silentRefusal = nullptr;
+    // True when the cell's text is drawn red (a value that differs from the usual one).
+    bool (*red)(const ProjectBlocks& blocks, int number) = nullptr;
 };
 
 struct TableFields {

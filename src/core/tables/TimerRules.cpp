@@ -120,6 +120,20 @@ std::string TimerPresetText(const TimerParams& timer, TimerPreset preset) {
     return FormatTimerValue(timer.timeUnit, TimerPresetValue(timer, preset), dashed);
 }
 
+bool TimerPresetShownRed(const TimerParams& timer, TimerPreset preset) {
+    if (IsTbSide(preset) && !UsesTB(timer.function)) return false;
+    switch (preset) {
+        case TimerPreset::TAMin:
+        case TimerPreset::TBMin:
+            return TimerPresetValue(timer, preset) != 0;
+        case TimerPreset::TAMax:
+        case TimerPreset::TBMax:
+            return TimerPresetValue(timer, preset) < UnitMaximum(timer.timeUnit);
+        default:
+            return false;
+    }
+}
+
 TableEdit SetTimerMode(TimerParams& timer, int32_t mode) {
     if (mode < 0 || mode >= kTimerModeCount) return TableEdit::Ignored();
     timer.function = mode;

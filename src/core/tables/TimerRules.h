@@ -46,6 +46,8 @@ std::string TimeUnitText(const TimerParams& timer, Language language);
 // The preset in the unit's display form; tB-side presets of a mode without tB show dashes.
 std::string TimerPresetText(const TimerParams& timer, TimerPreset preset);
 int32_t TimerPresetValue(const TimerParams& timer, TimerPreset preset);
+// Limits that narrow the unit's range are drawn red; tA and tB never are, nor a dashed cell.
+bool TimerPresetShownRed(const TimerParams& timer, TimerPreset preset);
 
 // Only the mode changes. A code outside A … L changes nothing.
 TableEdit SetTimerMode(TimerParams& timer, int32_t mode);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <set>
+#include <vector>
 
 #include "model/Project.h"
 #include "tables/TableFields.h"
@@ -94,6 +95,58 @@ TEST(TableFieldsTest, SettersReachTheirOwnRowOnly) {
     EXPECT_EQ(project.Blocks().timers[2].function, kTimerModeI);
     EXPECT_TRUE(mode.set(project.Blocks(), 3, "M").IsRefused());
     EXPECT_EQ(project.Blocks().timers[2].function, kTimerModeI);
+}
+
+// Red marks what differs from the usual value; in a new project only the passwords are marked.
+TEST(TableFieldsTest, RedCells) {
+    Project project;
+    for (const TableFields& table : AllTableFields())
+        for (int number = 1; number <= table.count; ++number)
+            for (const TableField& field : table.fields)
+                if (field.red != nullptr)
+                    EXPECT_EQ(field.red(project.Blocks(), number), std::string(field.name) == "Password")
+                        << table.name << number << "." << field.name;
+
+    struct Case {
+        std::vector<const char*> assignments;
+        const char* cell;
+        bool red;
+    } cases[] = {
+        {{"DIn2.FtON=0.01"}, "DIn2.FtON", true},
+        {{"Key3.FtOFF=0.01"}, "Key3.FtON", false},
+        {{"Aux1.Retentive=Yes"}, "Aux1.Retentive", true},
+        {{"CfgFlg4.Value=ON"}, "CfgFlg4.Value", true},
+        {{"Pswd1.Password=7294"}, "Pswd1.Password", false},
+        {{"Sys8.LadderComment=x"}, "Sys8.LC", true},
+        {{"Tmr1.Retentive=Yes"}, "Tmr1.Retentive", true},
+        {{"Tmr1.Unit=Hr"}, "Tmr1.Unit", false},
+        {{"Tmr1.Unit=FstCnt2"}, "Tmr1.Unit", true},
+        {{"Tmr1.tAMax=999.8"}, "Tmr1.tAMax", true},
+        {{"Tmr1.tAMin=0.1"}, "Tmr1.tAMin", true},
+        {{"Tmr1.tAMin=0.1"}, "Tmr1.tA", false},
+        {{"Tmr1.Function=I", "Tmr1.tBMin=0.1"}, "Tmr1.tBMin", true},
+        {{"Tmr1.Function=I", "Tmr1.tBMin=0.1", "Tmr1.Function=A"}, "Tmr1.tBMin", false},
+        {{"Cnt1.Type=Down"}, "Cnt1.Type", true},
+        {{"Cnt1.MaxSET=100"}, "Cnt1.MaxSET", true},
+        {{"Cnt1.MinSET=20"}, "Cnt1.Preset", false},
+        {{"FstCnt1.LadderComment=x", "FstCnt1.LC=No"}, "FstCnt1.LC", false},
+    };
+    for (const Case& c : cases) {
+        Project edited;
+        for (const char* assignment : c.assignments) {
+            const std::string text = assignment;
+            const size_t dot = text.find('.'), equals = text.find('=');
+            const TableElement element = *FindTableElement(text.substr(0, dot));
+            const TableField& field = *FindTableField(element, text.substr(dot + 1, equals - dot - 1));
+            ASSERT_FALSE(field.set(edited.Blocks(), element.number, text.substr(equals + 1)).IsRefused())
+                << assignment;
+        }
+        const std::string cell = c.cell;
+        const TableElement element = *FindTableElement(cell.substr(0, cell.find('.')));
+        const TableField& field = *FindTableField(element, cell.substr(cell.find('.') + 1));
+        ASSERT_NE(field.red, nullptr) << c.cell;
+        EXPECT_EQ(field.red(edited.Blocks(), element.number), c.red) << c.cell;
+    }
 }
 
 }  // namespace

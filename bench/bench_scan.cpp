@@ -15,7 +15,7 @@ namespace {
 
 using namespace kt7;
 
-kt7::WallClockTime FixedClock() {
+kt7::CalendarDateTime FixedClock() {
     return {2024, 1, 1, 12, 0, 0};
 }
 

@@ -73,7 +73,8 @@ int RunTransfer(int mode, const Arguments& arguments, Project& project) {
     options.speed = speed;
     options.language = arguments.language;
     options.deviceNamed = [&](const std::string& model) {
-        std::printf("%s%s\n", MessageString(44, arguments.language), model.c_str());
+        std::printf("%s%s\n", MessageString(MessageId::DownloadingToDevice, arguments.language),
+                    model.c_str());
         std::fflush(stdout);
     };
     const DownloadReport report =

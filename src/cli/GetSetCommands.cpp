@@ -110,7 +110,7 @@ int RunSet(const Arguments& arguments) {
             PrintError("'" + assignment.text + "' refused: " + SilentRefusal(assignment, arguments.language));
     }
     if (refused) return kExitRefused;
-    return WriteProject(project, path, kVersion24) ? kExitOk : kExitBadInput;
+    return WriteProject(project, path, kVersion24, arguments.language) ? kExitOk : kExitBadInput;
 }
 
 const char kGetDetails[] =

@@ -20,10 +20,10 @@ bool LoadProject(const std::string& path, Project& project, Language language) {
     return Succeeded(OpenLadderFile(project, path, dialogs));
 }
 
-bool WriteProject(Project& project, const std::string& path, int32_t version) {
-    std::string error;
+bool WriteProject(Project& project, const std::string& path, int32_t version, Language language) {
+    MessageText error;
     if (SaveFile(project, path, version, &error)) return true;
-    PrintError(error);
+    PrintError(error.Render(language));
     return false;
 }
 
@@ -63,7 +63,8 @@ std::string ComPortName(int32_t port) { return "COM" + std::to_string(port); }
 
 int RunNew(const Arguments& arguments) {
     Project project;
-    return WriteProject(project, arguments.positional[0], kVersion24) ? kExitOk : kExitBadInput;
+    if (!WriteProject(project, arguments.positional[0], kVersion24, arguments.language)) return kExitBadInput;
+    return kExitOk;
 }
 
 int RunInfo(const Arguments& arguments) {
@@ -103,7 +104,8 @@ int RunInfo(const Arguments& arguments) {
 int RunConvert(const Arguments& arguments) {
     Project project;
     if (!LoadProject(arguments.positional[0], project, arguments.language)) return kExitBadInput;
-    return WriteProject(project, arguments.positional[1], kVersion24) ? kExitOk : kExitBadInput;
+    if (!WriteProject(project, arguments.positional[1], kVersion24, arguments.language)) return kExitBadInput;
+    return kExitOk;
 }
 
 int RunSaveAs22(const Arguments& arguments) {
@@ -113,7 +115,8 @@ int RunSaveAs22(const Arguments& arguments) {
         std::printf("%s\n", refusal->Render(arguments.language).c_str());
         return kExitRefused;
     }
-    return WriteProject(project, arguments.positional[1], kVersion22) ? kExitOk : kExitBadInput;
+    if (!WriteProject(project, arguments.positional[1], kVersion22, arguments.language)) return kExitBadInput;
+    return kExitOk;
 }
 
 const CommandRegistration kNew({"new", "kt7 new OUT.ldr", 1, {}, {}, RunNew});

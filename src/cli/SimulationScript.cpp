@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "lang/CodePage1254.h"
+#include "model/Calendar.h"
 #include "model/Operands.h"
 #include "sim/LcdComposer.h"
 #include "sim/PanelActions.h"
@@ -197,10 +198,9 @@ bool ParseSeconds(std::string_view text, int64_t& ticks) {
 
 bool ParseClock(const std::string& date, const std::string& time, ScriptCommand& command,
                 std::string& error) {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
-    const bool dateOk = date.size() == 10 && date[4] == '-' && date[7] == '-' &&
-                        ParseDigits(date.substr(0, 4), year) && ParseDigits(date.substr(5, 2), month) &&
-                        ParseDigits(date.substr(8, 2), day);
+    CalendarDate day;
+    int hour = 0, minute = 0;
+    const bool dateOk = ReadIsoDate(date, day);
     const size_t colon = time.find(':');
     const bool timeOk = colon != std::string::npos && colon >= 1 && colon <= 2 && time.size() - colon == 3 &&
                         ParseDigits(time.substr(0, colon), hour) &&
@@ -209,11 +209,11 @@ bool ParseClock(const std::string& date, const std::string& time, ScriptCommand&
         error = "clock wants YYYY-MM-DD HH:MM";
         return false;
     }
-    if (year < kClockFirstYear || year > kClockLastYear) {
+    if (day.year < kClockFirstYear || day.year > kClockLastYear) {
         error = "clock year must be 2009 ... 2099";
         return false;
     }
-    if (month < 1 || month > 12 || day < 1 || day > MonthLength(month, year)) {
+    if (!IsCalendarDay(day)) {
         error = "no such date: " + date;
         return false;
     }
@@ -221,9 +221,9 @@ bool ParseClock(const std::string& date, const std::string& time, ScriptCommand&
         error = "no such time: " + time;
         return false;
     }
-    command.year = year;
-    command.month = month;
-    command.day = day;
+    command.year = day.year;
+    command.month = day.month;
+    command.day = day.day;
     command.minuteOfDay = hour * 60 + minute;
     return true;
 }

@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Ladder Editor");
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    kt7::TMainForm form(arguments);
+    kt7::TMainForm form(kt7::SystemServices(), arguments);
     form.showMaximized();
     return app.exec();
 }

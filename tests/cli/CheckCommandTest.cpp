@@ -25,8 +25,8 @@ class CheckCommand : public test::TempFolderTest {
   protected:
     fs::path Save(Project& project, const std::string& name = "project.ldr") {
         const fs::path path = dir_ / name;
-        std::string error;
-        EXPECT_TRUE(SaveFile(project, path.string(), kVersion24, &error)) << error;
+        MessageText error;
+        EXPECT_TRUE(SaveFile(project, path.string(), kVersion24, &error)) << error.Render(Language::English);
         return path;
     }
 

@@ -153,8 +153,8 @@ class Kt7Run {
     pid_t pid_ = -1;
 };
 
-std::string English(int index) {
-    return MessageString(index, Language::English);
+std::string English(MessageId message) {
+    return MessageString(message, Language::English);
 }
 
 class DeviceCommand : public test::TempFolderTest {
@@ -166,8 +166,8 @@ class DeviceCommand : public test::TempFolderTest {
         for (int line = 1; line <= 4; ++line)
             test::PutLine(d, line, {{line == 1 ? firstContact : kDIn, line, kNormallyOpen}}, coils[line - 1]);
         const fs::path path = dir_ / "project.ldr";
-        std::string error;
-        EXPECT_TRUE(SaveFile(project_, path.string(), kVersion24, &error)) << error;
+        MessageText error;
+        EXPECT_TRUE(SaveFile(project_, path.string(), kVersion24, &error)) << error.Render(Language::English);
         EXPECT_TRUE(PrepareDownload(project_.Blocks(), images_).ok);
         return path;
     }
@@ -200,8 +200,10 @@ TEST_F(DeviceCommand, FastAndNormalDownloadsLeaveTheImagesInTheDevice) {
     for (auto* run : {&fastRun, &normalRun}) {
         const RunResult result = run->Wait();
         EXPECT_EQ(result.exitCode, 0) << result.err;
-        EXPECT_NE(result.out.find(English(44) + "KT7-A-XXXX-14D-RTC"), std::string::npos) << result.out;
-        EXPECT_NE(result.out.find(English(61)), std::string::npos) << result.out;
+        EXPECT_NE(result.out.find(English(MessageId::DownloadingToDevice) + "KT7-A-XXXX-14D-RTC"),
+                  std::string::npos)
+            << result.out;
+        EXPECT_NE(result.out.find(English(MessageId::DownloadSuccessful)), std::string::npos) << result.out;
     }
     const std::string fastSummary = fast.Stop(), normalSummary = normal.Stop();
     ExpectDeviceHoldsImages(fast);
@@ -216,8 +218,8 @@ struct FaultCase {
     std::vector<std::string> devsim;
     std::vector<std::string> extra;  // more kt7 arguments
     int exitCode;
-    int message;    // a message the output must hold
-    bool toStdout;  // information and questions go to stdout, errors and warnings to stderr
+    MessageId message;  // a message the output must hold
+    bool toStdout;      // information and questions go to stdout, errors and warnings to stderr
 };
 
 TEST_F(DeviceCommand, EachDeviceFaultEndsInItsResult) {
@@ -229,21 +231,36 @@ TEST_F(DeviceCommand, EachDeviceFaultEndsInItsResult) {
         out << std::string(2 * kProgramWordCount, '\x12');
     }
     const std::vector<FaultCase> cases = {
-        {"dropped", {"--drop-frame", "30"}, {}, 0, 61, true},
-        {"corrupted", {"--corrupt-reply", "20", "--corrupt-reply", "300"}, {}, 0, 61, true},
-        {"late", {"--late-reply", "25"}, {}, 0, 61, true},
-        {"echo", {"--echo"}, {}, 1, 170, false},
-        {"silent", {"--silent-after", "50"}, {}, 1, 34, false},
-        {"noerase", {"--no-erase", "--load-program", written.string()}, {}, 1, 34, false},
-        {"stuck", {"--stuck-word", "4000"}, {}, 1, 34, false},
-        {"g1", {"--type", "0x0182"}, {}, 1, 62, false},
-        {"old", {"--version", "0x0202"}, {}, 1, 63, false},
-        {"offsets-kept", {"--offsets", "0x6567,2000,1990,2000,2000"}, {"--answer", "no"}, 0, 252, false},
+        {"dropped", {"--drop-frame", "30"}, {}, 0, MessageId::DownloadSuccessful, true},
+        {"corrupted",
+         {"--corrupt-reply", "20", "--corrupt-reply", "300"},
+         {},
+         0,
+         MessageId::DownloadSuccessful,
+         true},
+        {"late", {"--late-reply", "25"}, {}, 0, MessageId::DownloadSuccessful, true},
+        {"echo", {"--echo"}, {}, 1, MessageId::DialUpModemOnPort, false},
+        {"silent", {"--silent-after", "50"}, {}, 1, MessageId::DeviceDoesNotRespond, false},
+        {"noerase",
+         {"--no-erase", "--load-program", written.string()},
+         {},
+         1,
+         MessageId::DeviceDoesNotRespond,
+         false},
+        {"stuck", {"--stuck-word", "4000"}, {}, 1, MessageId::DeviceDoesNotRespond, false},
+        {"g1", {"--type", "0x0182"}, {}, 1, MessageId::DeviceNotSupportedVisitWeb, false},
+        {"old", {"--version", "0x0202"}, {}, 1, MessageId::FirmwareVersionMismatch, false},
+        {"offsets-kept",
+         {"--offsets", "0x6567,2000,1990,2000,2000"},
+         {"--answer", "no"},
+         0,
+         MessageId::AnalogOffsetsUnchanged,
+         false},
         {"offsets-cancel",
          {"--offsets", "0x6567,2000,1990,2000,2000"},
          {"--answer", "yes", "--answer", "no"},
          1,
-         250,
+         MessageId::DownloadCancelledByUser,
          false},
     };
     std::vector<std::unique_ptr<DevSim>> sims;
@@ -272,17 +289,17 @@ TEST_F(DeviceCommand, EachDeviceFaultEndsInItsResult) {
     ExpectDeviceHoldsImages(*sims[0]);
     ExpectDeviceHoldsImages(*sims[1]);
     ExpectDeviceHoldsImages(*sims[2]);
-    EXPECT_NE(
-        runs[9]->Wait().out.find("PTC1 Offset=3, PTC2 Offset=1, AnIn2 Offset=-10" + English(248) + " [no]"),
-        std::string::npos);
+    EXPECT_NE(runs[9]->Wait().out.find("PTC1 Offset=3, PTC2 Offset=1, AnIn2 Offset=-10" +
+                                       English(MessageId::AnalogOffsetsResetQuestion) + " [no]"),
+              std::string::npos);
 }
 
 TEST_F(DeviceCommand, ASyntaxErrorSendsNothing) {
     SaveProject();
     project_.Diagram().Link(3, 2) = kLinkNone;  // line 2 is broken in the middle
     const fs::path path = dir_ / "broken.ldr";
-    std::string error;
-    ASSERT_TRUE(SaveFile(project_, path.string(), kVersion24, &error)) << error;
+    MessageText error;
+    ASSERT_TRUE(SaveFile(project_, path.string(), kVersion24, &error)) << error.Render(Language::English);
     DevSim sim(dir_, "sim", {});
     const RunResult result = Kt7Run(dir_, "broken", {"download", path.string(), "--port", sim.Path()}).Wait();
     EXPECT_EQ(result.exitCode, 1);
@@ -295,7 +312,8 @@ TEST_F(DeviceCommand, APortThatCannotBeOpened) {
     Kt7Run run(dir_, "absent", {"download", file, "--port", (dir_ / "no-such-port").string()});
     const RunResult result = run.Wait();
     EXPECT_EQ(result.exitCode, 1);
-    const size_t opened = result.err.find(English(33)), failed = result.err.find(English(34));
+    const size_t opened = result.err.find(English(MessageId::CanNotOpenComPort)),
+                 failed = result.err.find(English(MessageId::DeviceDoesNotRespond));
     EXPECT_NE(opened, std::string::npos) << result.err;
     EXPECT_NE(failed, std::string::npos) << result.err;
     EXPECT_LT(opened, failed);
@@ -311,7 +329,7 @@ TEST_F(DeviceCommand, EraseDeviceInfoAndReset) {
         DevSim sim(dir_, "erase", {"--load-program", written.string()});
         const RunResult result = Kt7Run(dir_, "erase", {"erase", "--port", sim.Path()}).Wait();
         EXPECT_EQ(result.exitCode, 0) << result.err;
-        EXPECT_NE(result.out.find(English(65)), std::string::npos) << result.out;
+        EXPECT_NE(result.out.find(English(MessageId::DeviceErased)), std::string::npos) << result.out;
         sim.Stop();
         for (uint16_t word : sim.Program()) ASSERT_EQ(word, 0xFFFF);
     }
@@ -319,10 +337,11 @@ TEST_F(DeviceCommand, EraseDeviceInfoAndReset) {
         DevSim sim(dir_, "info", {"--type", "0x0183", "--version", "0x0203"});
         const RunResult result = Kt7Run(dir_, "info", {"device-info", "--port", sim.Path()}).Wait();
         EXPECT_EQ(result.exitCode, 0) << result.err;
-        EXPECT_EQ(result.out, English(211) + "KT7-G1-XXXX-12D2A" + English(212) + "2.3\n");
+        EXPECT_EQ(result.out, English(MessageId::DeviceType) + "KT7-G1-XXXX-12D2A" +
+                                  English(MessageId::FirmwareVersion) + "2.3\n");
         const RunResult unknown = Kt7Run(dir_, "unknown", {"device-info", "--port", "/dev/null/none"}).Wait();
         EXPECT_EQ(unknown.exitCode, 1);
-        EXPECT_NE(unknown.err.find(English(34)), std::string::npos);
+        EXPECT_NE(unknown.err.find(English(MessageId::DeviceDoesNotRespond)), std::string::npos);
     }
     {
         DevSim sim(dir_, "reset", {});

@@ -86,11 +86,11 @@ TEST_F(GetSetCommandTest, SetThenGetShowsTheValues) {
 TEST_F(GetSetCommandTest, AdjustmentsInformAndAreSaved) {
     const auto result = Set({"Cnt1.MinSET=50"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.out, std::string(MessageString(72, Language::English)) + "\n");
+    EXPECT_EQ(result.out, std::string(MessageString(MessageId::MinSetAbovePreset, Language::English)) + "\n");
     EXPECT_NE(Get("Cnt1").find("Cnt1.Preset=50\nCnt1.MinSET=50\n"), std::string::npos);
     const auto turkish = Set({"Tmr1.tAMax=0.5"}, "tr");
     ASSERT_EQ(turkish.exitCode, 0) << turkish.err;
-    EXPECT_EQ(turkish.out, std::string(MessageString(80, Language::Turkish)) + "\n");
+    EXPECT_EQ(turkish.out, std::string(MessageString(MessageId::TaMaxBelowTa, Language::Turkish)) + "\n");
 }
 
 TEST_F(GetSetCommandTest, EveryRefusalExitsOneAndLeavesTheFileAlone) {
@@ -98,15 +98,19 @@ TEST_F(GetSetCommandTest, EveryRefusalExitsOneAndLeavesTheFileAlone) {
         std::vector<std::string> assignments;
         std::string error;  // expected on stderr
     } cases[] = {
-        {{"Tmr1.tA=0.5", "Tmr1.tAMin=1000.0"}, MessageString(76, Language::English)},
-        {{"Tmr2.Unit=Min:Sec", "Tmr2.tA=12:75"}, MessageString(9, Language::English)},
-        {{"Tmr2.tAMax=0.5", "Tmr2.tA=0.6"}, MessageString(75, Language::English)},  // adjusted, then refused
-        {{"Tmr2.tAMin=1.0", "Tmr2.tAMax=0.5"}, MessageString(77, Language::English)},
-        {{"DIn1.FtOFF=2.51"}, MessageString(68, Language::English)},
-        {{"Pswd1.Password=G"}, MessageString(108, Language::English)},
+        {{"Tmr1.tA=0.5", "Tmr1.tAMin=1000.0"},
+         MessageString(MessageId::ValidRange0ToTaMax, Language::English)},
+        {{"Tmr2.Unit=Min:Sec", "Tmr2.tA=12:75"}, MessageString(MessageId::WrongTimeValue, Language::English)},
+        {{"Tmr2.tAMax=0.5", "Tmr2.tA=0.6"},
+         MessageString(MessageId::ValidRangeTaMinToTaMax, Language::English)},  // adjusted, then refused
+        {{"Tmr2.tAMin=1.0", "Tmr2.tAMax=0.5"},
+         MessageString(MessageId::ValidRangeTaMinTo, Language::English)},
+        {{"DIn1.FtOFF=2.51"}, MessageString(MessageId::ValidFilterTime0To2_50, Language::English)},
+        {{"Pswd1.Password=G"}, MessageString(MessageId::ValidPasswordCharacters, Language::English)},
         {{"FstCnt1.Preset=0"}, "Valid range: 1...250. Enter a new value..."},
-        {{"Cnt1.MaxSET=99999"}, MessageString(71, Language::English)},
-        {{"DQ1.Comment=Motor → Pump"}, std::string(MessageString(274, Language::English)) + "\"→\""},
+        {{"Cnt1.MaxSET=99999"}, MessageString(MessageId::ValidRangeMinSetTo65535, Language::English)},
+        {{"DQ1.Comment=Motor → Pump"},
+         std::string(MessageString(MessageId::CharacterNotStorable, Language::English)) + "\"→\""},
         {{"Tmr1.LC=Yes"}, "LC can be Yes only while the ladder comment is not empty"},
         {{"Tmr1.tB=1.0"}, "tB is used only by the modes I to L"},
         {{"Cnt1.Type=Sideways"}, "not one of: Up, Down"},
@@ -124,7 +128,8 @@ TEST_F(GetSetCommandTest, EveryRefusalExitsOneAndLeavesTheFileAlone) {
 TEST_F(GetSetCommandTest, RefusalMessagesFollowTheLanguage) {
     const auto result = Set({"Tmr1.tA=1000.0"}, "tr");
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, std::string(MessageString(75, Language::Turkish)) + "\n");
+    EXPECT_EQ(result.err,
+              std::string(MessageString(MessageId::ValidRangeTaMinToTaMax, Language::Turkish)) + "\n");
 }
 
 TEST_F(GetSetCommandTest, BadNamesAndShapesExitTwoBeforeAnythingChanges) {

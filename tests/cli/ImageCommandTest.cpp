@@ -79,7 +79,8 @@ TEST_F(ImageCommandTest, EdgeVariantsOnAlarmContactsRefuseTheBuild) {
     EXPECT_NE(first, std::string::npos) << result.err;
     EXPECT_NE(second, std::string::npos) << result.err;
     EXPECT_LT(first, second);
-    EXPECT_NE(result.err.find(MessageString(226, Language::English)), std::string::npos);
+    EXPECT_NE(result.err.find(MessageString(MessageId::RisingEdgeNotValid, Language::English)),
+              std::string::npos);
     EXPECT_FALSE(fs::exists(Path("p.bin")));
     EXPECT_FALSE(fs::exists(Path("q.bin")));
 }
@@ -96,6 +97,20 @@ TEST_F(ImageCommandTest, BadArgumentsAndUnreadableInput) {
                                    Path("q.bin")})
                   .exitCode,
               2);
+}
+
+TEST_F(ImageCommandTest, AFailedWriteKeepsThePreviousImageAndSaysWhy) {
+    Project project;
+    const std::string file = Save(project, "ok.ldr");
+    ASSERT_EQ(Image(file).exitCode, 0);
+    const std::vector<uint8_t> before = Bytes(Path("q.bin"));
+    fs::create_directory(Path("q.bin.tmp~"));  // the temporary file cannot be created
+    project.Blocks().timers[0].tA = 77;
+    const auto result = Image(Save(project, "ok.ldr"), {"--lang", "tr"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find("Dosya yazılamadı: \"" + Path("q.bin") + "\": "), std::string::npos)
+        << result.err;
+    EXPECT_EQ(Bytes(Path("q.bin")), before);
 }
 
 }  // namespace

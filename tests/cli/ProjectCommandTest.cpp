@@ -71,7 +71,8 @@ TEST_F(ProjectCommandTest, ConvertTurksOlderLayoutsIntoTheCurrentOne) {
     }
     const auto result = Kt7({"convert", Path("old.ldr"), Path("new.ldr")});
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_NE(result.out.find(MessageString(254, Language::English)), std::string::npos);
+    EXPECT_NE(result.out.find(MessageString(MessageId::OlderVersionConverted, Language::English)),
+              std::string::npos);
     EXPECT_EQ(fs::file_size(Path("new.ldr")), 121740u);
     Project converted = Open(Path("new.ldr"));
     EXPECT_EQ(converted.Blocks().formatVersion, kVersion24);
@@ -89,10 +90,12 @@ TEST_F(ProjectCommandTest, SaveAs22RefusesLaterFeaturesAndWritesTheOldLayoutOthe
     ASSERT_TRUE(SaveFile(project, Path("netin.ldr"), kVersion24, nullptr));
     result = Kt7({"save-as-22", Path("netin.ldr"), Path("refused.ldr")});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, std::string(MessageString(244, Language::English)) + "NetIn.\n");
+    EXPECT_EQ(result.out,
+              std::string(MessageString(MessageId::CanNotSaveAsVer22, Language::English)) + "NetIn.\n");
     EXPECT_FALSE(fs::exists(Path("refused.ldr")));
     result = Kt7({"save-as-22", Path("netin.ldr"), Path("refused.ldr"), "--lang", "tr"});
-    EXPECT_EQ(result.out, std::string(MessageString(244, Language::Turkish)) + "NetIn.\n");
+    EXPECT_EQ(result.out,
+              std::string(MessageString(MessageId::CanNotSaveAsVer22, Language::Turkish)) + "NetIn.\n");
 }
 
 TEST_F(ProjectCommandTest, BadInputExitsTwoWithAClearMessage) {
@@ -109,13 +112,15 @@ TEST_F(ProjectCommandTest, BadInputExitsTwoWithAClearMessage) {
         {{"frobnicate"}, "unknown command"},
         {{"info"}, "usage: kt7 info"},
         {{"info", Path("a"), Path("b")}, "usage: kt7 info"},
-        {{"info", Path("junk.ldr")}, MessageString(47, Language::English)},
+        {{"info", Path("junk.ldr")}, MessageString(MessageId::WrongFileOrCorrupted, Language::English)},
         {{"info", Path("missing.ldr")}, "file does not exist"},
         {{"info", dir_.string()}, "is a folder"},
         {{"info", Path("junk.ldr"), "--lang", "de"}, "--lang must be en or tr"},
         {{"info", Path("junk.ldr"), "--color"}, "unknown option --color"},
-        {{"convert", Path("junk.ldr"), Path("out.ldr")}, MessageString(47, Language::English)},
+        {{"convert", Path("junk.ldr"), Path("out.ldr")},
+         MessageString(MessageId::WrongFileOrCorrupted, Language::English)},
         {{"new", Path("no/such/folder/x.ldr")}, "cannot be written"},
+        {{"new", Path("no/such/folder/x.ldr"), "--lang", "tr"}, "Dosya yazılamadı: "},
     };
     for (const Case& c : cases) {
         const auto result = Kt7(c.args);

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "lcd/RunTimeScreenRecords.h"
 #include "model/AnalogRecords.h"
 #include "model/Operands.h"
 #include "model/Project.h"
 #include "model/ProjectFile.h"
-#include "statemachine/StateMachineBlock.h"
+#include "model/RunTimeScreenRecords.h"
+#include "model/StateMachineBlock.h"
 #include "support/CommandRunner.h"
 #include "support/DiagramLines.h"
 #include "support/TempFolder.h"
@@ -32,8 +32,8 @@ class SimulateCommand : public test::TempFolderTest {
 
     std::string Save() {
         const fs::path path = dir_ / "project.ldr";
-        std::string error;
-        EXPECT_TRUE(SaveFile(project_, path.string(), kVersion24, &error)) << error;
+        MessageText error;
+        EXPECT_TRUE(SaveFile(project_, path.string(), kVersion24, &error)) << error.Render(Language::English);
         return path.string();
     }
 

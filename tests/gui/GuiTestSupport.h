@@ -1,10 +1,13 @@
 #pragma once
-// Shared pieces of the GUI tests: a dialog script that answers the message dialog, a file-name
-// script for the open/save dialogs and a small well-formed sample diagram.
+// Shared pieces of the GUI tests: main-window services that answer the message dialog from a
+// script, name the files of the open/save dialogs from a queue, and a small well-formed sample
+// diagram.
 
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <vector>
 
@@ -25,49 +28,66 @@ struct SeenDialog {
 };
 
 // Answers every message dialog from a queue (empty queue: the second button when shown, else the
-// first) and records what was shown.
+// first) and records what was shown. Any other modal window (the warnings window) is recorded by
+// its object name and closed at once.
 class DialogScript {
   public:
-    DialogScript() {
-        TLadderInformationForm::SetAnswerHook([this](TLadderInformationForm& form) {
-            SeenDialog seen;
-            seen.text = form.MessageLabel->text();
-            seen.title = form.windowTitle();
-            seen.first = form.OKButton->isVisibleTo(&form) ? form.OKButton->text() : QString();
-            seen.second = form.NoButton->isVisibleTo(&form) ? form.NoButton->text() : QString();
-            seen.secondDefault = form.NoButton->isDefault();
-            seen.size = form.size();
-            seen_.push_back(seen);
-            if (!answers.empty()) {
-                const int answer = answers.front();
-                answers.pop_front();
-                return answer;
-            }
-            return seen.second.isEmpty() ? kResultFirst : kResultSecond;
-        });
+    int Run(QDialog& dialog) {
+        auto* form = qobject_cast<TLadderInformationForm*>(&dialog);
+        if (form == nullptr) {
+            windowsShown_ << dialog.objectName();
+            return QDialog::Accepted;
+        }
+        SeenDialog seen;
+        seen.text = form->MessageLabel->text();
+        seen.title = form->windowTitle();
+        seen.first = form->OKButton->isVisibleTo(form) ? form->OKButton->text() : QString();
+        seen.second = form->NoButton->isVisibleTo(form) ? form->NoButton->text() : QString();
+        seen.secondDefault = form->NoButton->isDefault();
+        seen.size = form->size();
+        seen_.push_back(seen);
+        if (!answers.empty()) {
+            const int answer = answers.front();
+            answers.pop_front();
+            return answer;
+        }
+        return seen.second.isEmpty() ? kResultFirst : kResultSecond;
     }
-    ~DialogScript() { TLadderInformationForm::SetAnswerHook({}); }
+    DialogRunner Runner() {
+        return [this](QDialog& dialog) { return Run(dialog); };
+    }
+
+    // Services of a main window under test: dialogs answered by this script, file dialogs
+    // cancelled, no table window, the system's serial port.
+    EditorServices Services() {
+        EditorServices services = SystemServices();
+        services.runDialog = Runner();
+        services.chooseFile = [](QWidget*, bool) { return QString(); };
+        services.tableWindow = [](WindowId) { return TableWindowOpener(); };
+        return services;
+    }
 
     std::deque<int> answers;
     const std::vector<SeenDialog>& Seen() const { return seen_; }
+    const QStringList& WindowsShown() const { return windowsShown_; }
     void Clear() { seen_.clear(); }
 
   private:
     std::vector<SeenDialog> seen_;
+    QStringList windowsShown_;
 };
 
 // Answers the open/save dialogs with queued file names ("" = cancel).
 class FileScript {
   public:
-    FileScript() {
-        TMainForm::SetFileDialogHook([this](bool) {
+    std::function<QString(QWidget*, bool)> Chooser() {
+        return [this](QWidget*, bool) {
             if (names.empty()) return QString();
             QString name = names.front();
             names.pop_front();
             return name;
-        });
+        };
     }
-    ~FileScript() { TMainForm::SetFileDialogHook({}); }
     std::deque<QString> names;
 };
 

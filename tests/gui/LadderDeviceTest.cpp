@@ -1,6 +1,6 @@
-// The Data Transfer commands on a scripted port that never answers: the questions, the busy state
-// (progress bar, label, closed menus) while the conversation runs, the failure message and the
-// port closed at the end.
+// The Data Transfer commands on a port that never answers and against the device emulator: the
+// questions, the busy state (progress bar, label, closed menus) while a conversation runs and
+// gone before its result, the messages and the port closed at the end.
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -59,6 +59,38 @@ class SilentLink : public SerialLink {
     bool open_ = false;
 };
 
+// The device emulator on a pseudo-terminal for the life of the object.
+class Emulator {
+  public:
+    explicit Emulator(const QStringList& options = {}) {
+        const QString program =
+            QDir(QCoreApplication::applicationDirPath()).filePath("../tools/devsim/kt7-devsim");
+        process_.start(program, QStringList{"--max-seconds", "120"} + options);
+        if (process_.waitForStarted() && process_.waitForReadyRead(10000))
+            terminal = process_.readLine().trimmed().toStdString();
+    }
+    ~Emulator() {
+        process_.terminate();
+        process_.waitForFinished(5000);
+    }
+    DeviceLink Link() const { return {std::make_unique<QtSerialLink>(), terminal}; }
+    std::string terminal;  // "" when the emulator did not start
+
+  private:
+    QProcess process_;
+};
+
+// Records whether a widget was ever shown.
+class ShowWatcher : public QObject {
+  public:
+    explicit ShowWatcher(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) shown = true;
+        return false;
+    }
+    bool shown = false;
+};
+
 }  // namespace
 
 class LadderDeviceTest : public QObject {
@@ -70,24 +102,34 @@ class LadderDeviceTest : public QObject {
     void EraseAndResetAskFirst();
     void CheckDeviceWithoutAnswer();
     void DownloadToTheEmulator();
+    void EraseCheckAndResetShowNoDownloadLabel();
+    void ImageErrorsComeBeforeTheBusyState();
 
   private:
+    bool BusyShown() const {
+        return form->CommProgressBar()->isVisible() || form->DownloadLabel()->isVisible();
+    }
     std::unique_ptr<test::DialogScript> dialogs;
     std::unique_ptr<TMainForm> form;
+    std::function<DeviceLink(int comPort)> deviceLink;
+    std::vector<bool> busyAtMessage;  // per message: was the progress bar or the label showing?
     PortLog log;
 };
 
 void LadderDeviceTest::init() {
     log = PortLog();
+    busyAtMessage.clear();
     dialogs = std::make_unique<test::DialogScript>();
-    form = std::make_unique<TMainForm>();
-    TMainForm::SetDevicePortFactory([this](int comPort) {
-        TMainForm::DevicePort port;
-        port.link = std::make_unique<SilentLink>(log, *form);
-        port.name = "ttyTEST" + std::to_string(comPort);
-        return port;
-    });
-    form->UpdateMenuStates();
+    deviceLink = [this](int comPort) {
+        return DeviceLink{std::make_unique<SilentLink>(log, *form), "ttyTEST" + std::to_string(comPort)};
+    };
+    EditorServices services = dialogs->Services();
+    services.deviceLink = [this](int comPort) { return deviceLink(comPort); };
+    services.runDialog = [this](QDialog& dialog) {
+        busyAtMessage.push_back(BusyShown());
+        return dialogs->Run(dialog);
+    };
+    form = std::make_unique<TMainForm>(services);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
@@ -96,7 +138,6 @@ void LadderDeviceTest::cleanup() {
     form->CurrentProject().TakeReferenceImage();
     form.reset();
     dialogs.reset();
-    TMainForm::SetDevicePortFactory({});
 }
 
 void LadderDeviceTest::DownloadWithoutAnswerFails() {
@@ -114,71 +155,107 @@ void LadderDeviceTest::DownloadWithoutAnswerFails() {
     QVERIFY(!form->CommProgressBar()->isVisible());
     QVERIFY(form->Menu(MenuId::File)->menuAction()->isEnabled());
     QVERIFY(form->Grid()->isEnabled());
-    const QString noResponse = QString::fromUtf8(MessageString(34, Language::English));
+    const QString noResponse =
+        QString::fromUtf8(MessageString(MessageId::DeviceDoesNotRespond, Language::English));
     QVERIFY(!dialogs->Seen().empty());
     QCOMPARE(dialogs->Seen().back().text, noResponse);
+    QCOMPARE(busyAtMessage.back(), false);
 }
 
 void LadderDeviceTest::EraseAndResetAskFirst() {
     dialogs->answers = {kResultSecond};
     form->Action(MenuId::EraseDevice)->trigger();
-    QCOMPARE(dialogs->Seen().back().text, QString::fromUtf8(MessageString(64, Language::Turkish)));
+    QCOMPARE(dialogs->Seen().back().text,
+             QString::fromUtf8(MessageString(MessageId::EraseDeviceQuestion, Language::Turkish)));
     QVERIFY(dialogs->Seen().back().secondDefault);
     QCOMPARE(log.opens, 0);
     dialogs->answers = {kResultSecond};
     form->Action(MenuId::ResetDevice)->trigger();
-    QCOMPARE(dialogs->Seen().back().text, QString::fromUtf8(MessageString(213, Language::Turkish)));
+    QCOMPARE(dialogs->Seen().back().text,
+             QString::fromUtf8(MessageString(MessageId::ResetDeviceQuestion, Language::Turkish)));
     QCOMPARE(log.opens, 0);
     dialogs->answers = {kResultFirst};
     form->Action(MenuId::ResetDevice)->trigger();
     QCOMPARE(log.opens, 1);
     QCOMPARE(log.closes, 1);
-    QCOMPARE(dialogs->Seen().back().text, QString::fromUtf8(MessageString(34, Language::Turkish)));
+    QCOMPARE(dialogs->Seen().back().text,
+             QString::fromUtf8(MessageString(MessageId::DeviceDoesNotRespond, Language::Turkish)));
 }
 
 void LadderDeviceTest::CheckDeviceWithoutAnswer() {
     form->Action(MenuId::CheckDevice)->trigger();
     QCOMPARE(log.opens, 1);
     QCOMPARE(log.closes, 1);
-    QCOMPARE(dialogs->Seen().back().text, QString::fromUtf8(MessageString(34, Language::Turkish)));
+    QCOMPARE(dialogs->Seen().back().text,
+             QString::fromUtf8(MessageString(MessageId::DeviceDoesNotRespond, Language::Turkish)));
     QCOMPARE(dialogs->Seen().back().title, QString("Hata"));
 }
 
 void LadderDeviceTest::DownloadToTheEmulator() {
     // The whole command against the device emulator on a pseudo-terminal, through the real port.
-    const QString emulator =
-        QDir(QCoreApplication::applicationDirPath()).filePath("../tools/devsim/kt7-devsim");
-    if (!QFile::exists(emulator)) QSKIP("kt7-devsim is not built");
-    QProcess devsim;
-    devsim.start(emulator, {"--max-seconds", "120"});
-    QVERIFY(devsim.waitForStarted());
-    QVERIFY(devsim.waitForReadyRead(10000));
-    const std::string terminal = devsim.readLine().trimmed().toStdString();
-    QVERIFY(!terminal.empty());
-    TMainForm::SetDevicePortFactory([terminal](int) {
-        TMainForm::DevicePort port;
-        port.link = std::make_unique<QtSerialLink>();
-        port.name = terminal;
-        return port;
-    });
-    std::vector<QString> seen;
-    TLadderInformationForm::SetAnswerHook([&seen](TLadderInformationForm& form) {
-        seen.push_back(form.MessageLabel->text());
-        // No review of the warnings; every other question (a missing clock, offsets) Yes.
-        return form.MessageLabel->text() == QString::fromUtf8(MessageString(55, Language::English))
-                   ? kResultSecond
-                   : kResultFirst;
-    });
+    Emulator emulator;
+    QVERIFY(!emulator.terminal.empty());
+    deviceLink = [&emulator](int) { return emulator.Link(); };
     test::BuildSampleDiagram(form->CurrentProject());
     form->Action(MenuId::English)->trigger();
+    QString labelDuringDownload;
+    connect(form->CommProgressBar(), &QProgressBar::valueChanged, this,
+            [&] { labelDuringDownload = form->DownloadLabel()->text(); });
+    dialogs->answers = {kResultSecond};  // no review of the warnings
     form->Action(MenuId::Download)->trigger();
-    TLadderInformationForm::SetAnswerHook({});
-    devsim.terminate();
-    devsim.waitForFinished(5000);
-    qInfo() << "emulator:" << devsim.readAllStandardOutput().trimmed() << "dialogs:" << seen.size();
-    QVERIFY(!seen.empty());
-    QCOMPARE(seen.back(), QString::fromUtf8(MessageString(61, Language::English)));
-    QVERIFY(!form->CommProgressBar()->isVisible());
+    QCOMPARE(dialogs->Seen().size(), size_t(2));
+    QCOMPARE(dialogs->Seen()[0].text, QString::fromUtf8(MessageString(MessageId::ReviewWarningsBeforeDownload, Language::English)));
+    QCOMPARE(labelDuringDownload, "Downloading to device : KT7-A-XXXX-14D-RTC");
+    // The result comes after the progress bar and the label are gone.
+    QCOMPARE(dialogs->Seen()[1].text, QString::fromUtf8(MessageString(MessageId::DownloadSuccessful, Language::English)));
+    QCOMPARE(busyAtMessage, (std::vector<bool>{false, false}));
+    QVERIFY(form->Menu(MenuId::File)->menuAction()->isEnabled());
+}
+
+void LadderDeviceTest::EraseCheckAndResetShowNoDownloadLabel() {
+    Emulator emulator;
+    QVERIFY(!emulator.terminal.empty());
+    deviceLink = [&emulator](int) { return emulator.Link(); };
+    form->Action(MenuId::English)->trigger();
+    ShowWatcher label(form->DownloadLabel());
+    ShowWatcher progress(form->CommProgressBar());
+
+    // Erase shows the progress bar alone, and hides it before its result.
+    dialogs->answers = {kResultFirst};
+    form->Action(MenuId::EraseDevice)->trigger();
+    QCOMPARE(dialogs->Seen().back().text, QString::fromUtf8(MessageString(MessageId::DeviceErased, Language::English)));
+    QVERIFY(progress.shown);
+    QVERIFY(!label.shown);
+    QCOMPARE(busyAtMessage.back(), false);
+
+    // The device check and the reset show no progress at all.
+    progress.shown = false;
+    form->Action(MenuId::CheckDevice)->trigger();
+    QCOMPARE(dialogs->Seen().back().text, "Device Type: KT7-A-XXXX-14D-RTC, Firmware Version: 2.4");
+    QCOMPARE(busyAtMessage.back(), false);
+    dialogs->Clear();
+    dialogs->answers = {kResultFirst};
+    form->Action(MenuId::ResetDevice)->trigger();
+    QCOMPARE(dialogs->Seen().size(), size_t(1));  // the question; a reset that worked says nothing
+    QVERIFY(!progress.shown);
+    QVERIFY(!label.shown);
+}
+
+void LadderDeviceTest::ImageErrorsComeBeforeTheBusyState() {
+    Emulator emulator;
+    QVERIFY(!emulator.terminal.empty());
+    deviceLink = [&emulator](int) { return emulator.Link(); };
+    test::BuildSampleDiagram(form->CurrentProject());
+    // An edge on an alarm contact (the editor refuses it; a file may hold it).
+    form->CurrentProject().Diagram().Contact(5, 3) = ContactCell{kRTCWA, 1, kFallingEdge};
+    form->Action(MenuId::English)->trigger();
+    ShowWatcher progress(form->CommProgressBar());
+    dialogs->answers = {kResultSecond};  // no review of the warnings
+    form->Action(MenuId::Download)->trigger();
+    QCOMPARE(dialogs->Seen().size(), size_t(2));
+    QCOMPARE(dialogs->Seen()[1].text, QString::fromUtf8(MessageString(MessageId::FallingEdgeNotValid, Language::English)));
+    QVERIFY(!progress.shown);
+    QVERIFY(form->Menu(MenuId::File)->menuAction()->isEnabled());
 }
 
 QTEST_MAIN(LadderDeviceTest)

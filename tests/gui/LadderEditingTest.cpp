@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QToolButton>
 #include <QtTest>
+#include <map>
 
 #include "GuiTestSupport.h"
 #include "lang/CodePage1254.h"
@@ -34,12 +35,19 @@ class LadderEditingTest : public QObject {
     void Click(GridPosition cell);
     LadderDiagram& Diagram() { return form->CurrentProject().Diagram(); }
     std::unique_ptr<test::DialogScript> dialogs;
+    std::map<WindowId, TableWindowOpener> tableWindows;  // the windows the program has
     std::unique_ptr<TMainForm> form;
 };
 
 void LadderEditingTest::init() {
     dialogs = std::make_unique<test::DialogScript>();
-    form = std::make_unique<TMainForm>();
+    tableWindows.clear();
+    EditorServices services = dialogs->Services();
+    services.tableWindow = [this](WindowId id) {
+        const auto window = tableWindows.find(id);
+        return window == tableWindows.end() ? TableWindowOpener() : window->second;
+    };
+    form = std::make_unique<TMainForm>(services);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     form->Grid()->setFocus();
@@ -49,8 +57,6 @@ void LadderEditingTest::cleanup() {
     form->CurrentProject().TakeReferenceImage();  // no close question
     form.reset();
     dialogs.reset();
-    for (int id = 0; id < static_cast<int>(WindowId::Count); ++id)
-        RegisterTableWindow(static_cast<WindowId>(id), {});
 }
 
 // Types any text, including characters outside Latin-1 that QTest::keyClicks refuses.
@@ -216,7 +222,8 @@ void LadderEditingTest::InsertAndDeleteLineAskFirst() {
     dialogs->answers = {kResultSecond};
     form->ContactPicker()->CommandAction(PickerCommand::DeleteLine)->trigger();
     QCOMPARE(Diagram().Contact(1, 4).kind, kDIn);
-    QCOMPARE(dialogs->Seen().back().text, QString::fromUtf8(MessageString(18, Language::Turkish)));
+    QCOMPARE(dialogs->Seen().back().text,
+             QString::fromUtf8(MessageString(MessageId::LineWillBeDeleted, Language::Turkish)));
     QCOMPARE(dialogs->Seen().back().title, QString("Uyarı"));
     RightClick({1, 2});  // deleting the empty line 2 moves the contact up
     dialogs->answers = {kResultFirst};
@@ -307,7 +314,8 @@ void LadderEditingTest::ContactAndCoilSearch() {
     form->Action(MenuId::SearchCoil)->trigger();
     form->CoilPicker()->NumberButton(kCnt, 3)->click();
     QCOMPARE(grid->CurrentCell(), (GridPosition{11, 30}));  // not found: selection stays
-    QCOMPARE(dialogs->Seen().back().text, QString::fromUtf8(MessageString(205, Language::Turkish)));
+    QCOMPARE(dialogs->Seen().back().text,
+             QString::fromUtf8(MessageString(MessageId::CoilNotFound, Language::Turkish)));
     QCOMPARE(dialogs->Seen().back().title, QString("Bilgi"));
     QTest::keyClick(grid, Qt::Key_F4);
     QCOMPARE(dialogs->Seen().size(), size_t(2));
@@ -320,14 +328,14 @@ void LadderEditingTest::DoubleClickOpensTheElementsTable() {
     };
     std::vector<Opened> opened;
     for (WindowId id : {WindowId::Timers, WindowId::RunTimeScreens, WindowId::StateMachines})
-        RegisterTableWindow(id, [&opened, id](QWidget*, Project&, int argument) {
+        tableWindows[id] = [&opened, id](QWidget*, Project&, int argument) {
             opened.push_back({id, argument});
-        });
+        };
     form->UpdateMenuStates();
-    QVERIFY(form->Action(MenuId::Timers)->isEnabled());
-    QVERIFY(!form->Action(MenuId::Counters)->isEnabled());  // not built: disabled, not hidden
-    QVERIFY(form->Action(MenuId::Counters)->isVisible());
-    QVERIFY(!form->Action(MenuId::DateTime)->isVisible());
+    QVERIFY(form->Action(WindowId::Timers)->isEnabled());
+    QVERIFY(!form->Action(WindowId::Counters)->isEnabled());  // not built: disabled, not hidden
+    QVERIFY(form->Action(WindowId::Counters)->isVisible());
+    QVERIFY(!form->Action(WindowId::DateTime)->isVisible());
 
     SetContact(Diagram(), 1, 1, kTmr, 3);
     SetCoil(Diagram(), 2, kScr, 12);
@@ -347,7 +355,7 @@ void LadderEditingTest::DoubleClickOpensTheElementsTable() {
     QCOMPARE(opened[1].argument, 12);
     QCOMPARE(opened[2].id, WindowId::StateMachines);
     QCOMPARE(opened[2].argument, 1);
-    form->Action(MenuId::Timers)->trigger();
+    form->Action(WindowId::Timers)->trigger();
     QCOMPARE(opened.size(), size_t(4));
 }
 
@@ -397,9 +405,9 @@ void LadderEditingTest::GarbageDiagramNeverCrashes() {
     grid->SetTopRow(1);
     std::vector<std::pair<WindowId, int>> opened;
     for (int id = 0; id < static_cast<int>(WindowId::Count); ++id)
-        RegisterTableWindow(static_cast<WindowId>(id), [&opened, id](QWidget*, Project&, int argument) {
+        tableWindows[static_cast<WindowId>(id)] = [&opened, id](QWidget*, Project&, int argument) {
             opened.push_back({static_cast<WindowId>(id), argument});
-        });
+        };
     for (int line = 1; line <= 10; ++line) {
         for (int column : {1, 2, 3, 11, 12}) {
             RightClick({column, line});

@@ -1,10 +1,13 @@
 // The main window: menu captions and states, title, file commands with scripted file names and
-// answers, the close query, settings submenus, simulation mode, warnings and the start-up sequence.
+// answers, the close query, settings submenus, simulation mode, warnings, Qt's own texts and the
+// start-up sequence.
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -29,6 +32,8 @@ class LadderMainTest : public QObject {
     void NewAskesWhenUnsaved();
     void CloseQuery();
     void SimulationModeAndWarnings();
+    void WarningsWindowWrapsLongWarnings();
+    void QtTextsFollowTheLanguage();
     void SyntaxErrorPutsTheCursorOnTheCell();
     void StartUpOpensTheArgument_data();
     void StartUpOpensTheArgument();
@@ -45,7 +50,9 @@ void LadderMainTest::init() {
     dir = std::make_unique<QTemporaryDir>();
     dialogs = std::make_unique<test::DialogScript>();
     files = std::make_unique<test::FileScript>();
-    form = std::make_unique<TMainForm>();
+    EditorServices services = dialogs->Services();
+    services.chooseFile = files->Chooser();
+    form = std::make_unique<TMainForm>(services);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
@@ -72,7 +79,7 @@ void LadderMainTest::MenuCaptionsFollowTheLanguage() {
     QCOMPARE(form->Menu(MenuId::File)->title(), QString("&File"));
     QCOMPARE(form->Action(MenuId::Download)->text(),
              QString("&Download New Program (Overwrites Previously Downloaded Program)"));
-    QCOMPARE(form->Action(MenuId::Calculator)->text(),
+    QCOMPARE(form->Action(WindowId::Calculator)->text(),
              QString("ZEVO KT7; 4..20mA -> 0..10V Conversion Calculator"));
     QCOMPARE(form->EditorButton()->text(), QString("Editor"));
     QCOMPARE(form->SimulationButton()->text(), QString("Simulation"));
@@ -94,11 +101,11 @@ void LadderMainTest::MenuCaptionsFollowTheLanguage() {
 void LadderMainTest::MenuStatesAndSettings() {
     QVERIFY(!form->Menu(MenuId::View)->menuAction()->isEnabled());  // editor mode
     QVERIFY(form->Menu(MenuId::File)->menuAction()->isEnabled());
-    QVERIFY(!form->Action(MenuId::DiscreteInputs)->isEnabled());
-    QVERIFY(form->Action(MenuId::DiscreteInputs)->isVisible());
-    QVERIFY(!form->Action(MenuId::LcdMenuSettings)->isVisible());
-    QVERIFY(!form->Action(MenuId::LcdMenuSettings)->isEnabled());
-    QCOMPARE(form->Action(MenuId::Download)->isEnabled(), TMainForm::HasDevicePortFactory());
+    QVERIFY(!form->Action(WindowId::DiscreteInputs)->isEnabled());
+    QVERIFY(form->Action(WindowId::DiscreteInputs)->isVisible());
+    QVERIFY(!form->Action(WindowId::LcdMenuSettings)->isVisible());
+    QVERIFY(!form->Action(WindowId::LcdMenuSettings)->isEnabled());
+    QVERIFY(form->Action(MenuId::Download)->isEnabled());
 
     form->Action(MenuId::Com21)->trigger();
     QCOMPARE(form->CurrentProject().Blocks().comPort, 21);
@@ -142,7 +149,8 @@ void LadderMainTest::SaveOpenAndBackup() {
     dialogs->answers = {kResultSecond};
     files->names = {Path("pump_backup_.ldr")};
     form->Action(MenuId::FileOpen)->trigger();
-    QCOMPARE(dialogs->Seen().back().text, QString::fromUtf8(MessageString(53, Language::Turkish)));
+    QCOMPARE(dialogs->Seen().back().text,
+             QString::fromUtf8(MessageString(MessageId::UnsavedDataLoadAnotherWork, Language::Turkish)));
     QCOMPARE(form->CurrentProject().Diagram().Contact(1, 101).kind, kDIn);
     QCOMPARE(files->names.size(), size_t(1));  // the open dialog never came
 
@@ -176,7 +184,8 @@ void LadderMainTest::BrokenFilesKeepTheProject() {
         QCOMPARE(form->windowTitle(), QString("ZEVO® Ladder Editor V2.4 Rev.A - good.ldr"));
     }
     QCOMPARE(dialogs->Seen()[0].text,
-             "\"" + Path("missing.ldr") + "\"" + QString::fromUtf8(MessageString(196, Language::Turkish)));
+             "\"" + Path("missing.ldr") + "\"" +
+                 QString::fromUtf8(MessageString(MessageId::FileDoesNotExist, Language::Turkish)));
 }
 
 void LadderMainTest::SaveAsVersion22() {
@@ -185,7 +194,8 @@ void LadderMainTest::SaveAsVersion22() {
     files->names = {Path("old.ldr")};
     form->Action(MenuId::SaveAs22)->trigger();
     QVERIFY(!QFile::exists(Path("old.ldr")));
-    QVERIFY(dialogs->Seen().back().text.startsWith(QString::fromUtf8(MessageString(244, Language::English))));
+    QVERIFY(dialogs->Seen().back().text.startsWith(
+        QString::fromUtf8(MessageString(MessageId::CanNotSaveAsVer22, Language::English))));
     QVERIFY(dialogs->Seen().back().text.endsWith("NetIn."));
 
     DeleteContact(form->CurrentProject().Diagram(), 1, 1);
@@ -199,7 +209,8 @@ void LadderMainTest::NewAskesWhenUnsaved() {
     SetContact(form->CurrentProject().Diagram(), 1, 1, kDIn, 1);
     dialogs->answers = {kResultSecond};
     form->Action(MenuId::FileNew)->trigger();
-    QCOMPARE(dialogs->Seen().back().text, QString::fromUtf8(MessageString(52, Language::English)));
+    QCOMPARE(dialogs->Seen().back().text,
+             QString::fromUtf8(MessageString(MessageId::UnsavedDataStartNewWork, Language::English)));
     QVERIFY(dialogs->Seen().back().secondDefault);
     QCOMPARE(form->CurrentProject().Diagram().Contact(1, 1).kind, kDIn);
     dialogs->answers = {kResultFirst};
@@ -217,7 +228,8 @@ void LadderMainTest::CloseQuery() {
     SetContact(form->CurrentProject().Diagram(), 1, 1, kDIn, 1);
     dialogs->answers = {kResultSecond};
     QVERIFY(!form->close());
-    QCOMPARE(dialogs->Seen().back().text, QString::fromUtf8(MessageString(20, Language::Turkish)));
+    QCOMPARE(dialogs->Seen().back().text,
+             QString::fromUtf8(MessageString(MessageId::UnsavedDataExitApplication, Language::Turkish)));
     QCOMPARE(dialogs->Seen().back().first, QString("Evet"));
     QVERIFY(form->isVisible());
     dialogs->answers = {kResultFirst};
@@ -255,10 +267,14 @@ void LadderMainTest::SimulationModeAndWarnings() {
     form->Action(MenuId::FileSave)->trigger();
     QVERIFY(!QFile::exists(Path("during.ldr")));
     files->names.clear();
-    QTest::qWait(1100);
-    QCOMPARE(form->WarningsIndicator()->text(), QString("görmek"));
+    // Each second the next word; after the fourth the first again.
+    for (const char* word : {"görmek", "için", "tıklayın!", "Uyarıları"}) {
+        form->WarningsTimerTimer();
+        QCOMPARE(form->WarningsIndicator()->text(), QString::fromUtf8(word));
+    }
 
     form->WarningsIndicator()->click();  // runs the check again and shows the window
+    QCOMPARE(dialogs->WindowsShown(), QStringList{"WarningForm"});
     const QStringList lines = form->WarningForm()->Lines();
     QVERIFY(lines.size() >= 3);
     QVERIFY(lines[0].startsWith("Toplam "));
@@ -276,10 +292,40 @@ void LadderMainTest::SimulationModeAndWarnings() {
     QVERIFY(form->Menu(MenuId::File)->menuAction()->isEnabled());
 
     // Without warnings the indicator hides again.
-    DeleteCoil(form->CurrentProject().Diagram(), 10);
-    form->ContactPicker()->Menu()->hide();
+    QVERIFY(form->WarningsIndicator()->isVisible());
+    form->CurrentProject().Diagram().Clear();
     form->CheckWarnings();
-    QCOMPARE(form->WarningsIndicator()->isVisible(), form->WarningForm()->HasWarnings());
+    QVERIFY(!form->WarningForm()->HasWarnings());
+    QVERIFY(!form->WarningsIndicator()->isVisible());
+}
+
+void LadderMainTest::WarningsWindowWrapsLongWarnings() {
+    // DIn15 lives on the extension module: without an ErrCommG1 contact that is a long warning.
+    SetContact(form->CurrentProject().Diagram(), 1, 1, kDIn, 15);
+    form->CheckWarnings();
+    TWarningForm* window = form->WarningForm();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QString warning = window->Lines().at(2);
+    QVERIFY(warning.contains("ErrCommG1"));
+    QPlainTextEdit* memo = window->WarningMemo;
+    QVERIFY(memo->fontMetrics().horizontalAdvance(warning) > memo->viewport()->width());
+    QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(!memo->horizontalScrollBar()->isVisible());
+    window->hide();
+}
+
+void LadderMainTest::QtTextsFollowTheLanguage() {
+    // Qt's standard buttons (and its file dialogs) speak the interface's language.
+    auto cancelCaption = [] {
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        return box.button(QDialogButtonBox::Cancel)->text();
+    };
+    QCOMPARE(cancelCaption(), QString("İptal"));  // a new project is Turkish
+    form->Action(MenuId::English)->trigger();
+    QCOMPARE(cancelCaption(), QString("Cancel"));
+    form->Action(MenuId::Turkish)->trigger();
+    QCOMPARE(cancelCaption(), QString("İptal"));
 }
 
 void LadderMainTest::SyntaxErrorPutsTheCursorOnTheCell() {
@@ -307,13 +353,13 @@ void LadderMainTest::StartUpOpensTheArgument() {
         auto project = std::make_unique<Project>();
         project->Blocks().language = 0;
         SetContact(project->Diagram(), 2, 2, kAux, 2);
-        std::string error;
+        MessageText error;
         QVERIFY(SaveFile(*project, Path("start.ldr").toStdString(), kVersion24, &error));
         QFile bad(Path("bad.ldr"));
         QVERIFY(bad.open(QIODevice::WriteOnly));
         bad.write(QByteArray(117300, '\x01'));
     }
-    TMainForm started({Path(name.toUtf8().constData())});
+    TMainForm started(dialogs->Services(), {Path(name.toUtf8().constData())});
     started.show();
     QVERIFY(!started.StartupFinished());
     QTRY_VERIFY_WITH_TIMEOUT(started.StartupFinished(), 5000);

@@ -1,5 +1,8 @@
 // The message dialog: layout by text length, captions by kind/buttons/language, default button,
-// results for buttons, Enter and the close control, and core rules showing through GuiDialogs.
+// results for buttons, Tab and Enter and the close control, modal to the main window, and core
+// rules showing through GuiDialogs.
+#include <QApplication>
+#include <QWindow>
 #include <QtTest>
 
 #include "GuiTestSupport.h"
@@ -14,11 +17,18 @@ class LadderMessageTest : public QObject {
     void LongTextWrapsAndGrows();
     void CaptionsAndTitles_data();
     void CaptionsAndTitles();
-    void EnterPressesTheDefaultButton_data();
-    void EnterPressesTheDefaultButton();
+    void EnterPressesTheFocusedButton_data();
+    void EnterPressesTheFocusedButton();
     void CloseControlAnswersSecond();
+    void ModalToTheMainWindow();
     void CoreRulesShowThroughGuiDialogs();
 };
+
+namespace {
+Language English() {
+    return Language::English;
+}
+}  // namespace
 
 void LadderMessageTest::ShortTextOkOnly() {
     TLadderInformationForm form;
@@ -98,56 +108,93 @@ void LadderMessageTest::CaptionsAndTitles() {
     QTEST(anyIcon, "icon");
 }
 
-void LadderMessageTest::EnterPressesTheDefaultButton_data() {
+void LadderMessageTest::EnterPressesTheFocusedButton_data() {
     QTest::addColumn<int>("selector");
+    QTest::addColumn<int>("tabs");
     QTest::addColumn<int>("result");
-    QTest::newRow("0: first") << 0 << kResultFirst;
-    QTest::newRow("1: second") << 1 << kResultSecond;
-    QTest::newRow("2: first") << 2 << kResultFirst;
-    QTest::newRow("3: second") << 3 << kResultSecond;
+    QTest::newRow("0: first") << 0 << 0 << kResultFirst;
+    QTest::newRow("1: second") << 1 << 0 << kResultSecond;
+    QTest::newRow("2: first") << 2 << 0 << kResultFirst;
+    QTest::newRow("3: second") << 3 << 0 << kResultSecond;
+    QTest::newRow("first default, Tab to second") << 0 << 1 << kResultSecond;
+    QTest::newRow("second default, Tab to first") << 1 << 1 << kResultFirst;
+    QTest::newRow("Tab round to the first") << 0 << 2 << kResultFirst;
 }
 
-void LadderMessageTest::EnterPressesTheDefaultButton() {
+void LadderMessageTest::EnterPressesTheFocusedButton() {
     QFETCH(int, selector);
-    TLadderInformationForm::SetAnswerHook([](TLadderInformationForm& form) {
+    QFETCH(int, tabs);
+    QWidget* focusedAtOpening = nullptr;
+    GuiDialogs dialogs(nullptr, English, [&](QDialog& form) {
         form.show();
-        QTest::keyClick(&form, Qt::Key_Return);
+        form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form)) return -1;
+        focusedAtOpening = QApplication::focusWidget();
+        for (int i = 0; i < tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         return form.result();
     });
-    const int result = ShowMessageText("Proceed?", MessageKind::Warning, kButtonYes | kButtonNo, selector,
-                                       Language::English);
-    TLadderInformationForm::SetAnswerHook({});
+    const int result =
+        dialogs.ShowMessageText("Proceed?", MessageKind::Warning, kButtonYes | kButtonNo, selector);
+    QVERIFY(focusedAtOpening != nullptr);
+    QCOMPARE(focusedAtOpening, selector % 2 ? dialogs.Form().NoButton : dialogs.Form().OKButton);
     QTEST(result, "result");
 }
 
 void LadderMessageTest::CloseControlAnswersSecond() {
-    TLadderInformationForm::SetAnswerHook([](TLadderInformationForm& form) {
+    GuiDialogs dialogs(nullptr, English, [](QDialog& form) {
         form.show();
         form.close();
         return form.result();
     });
-    const int result =
-        ShowMessageText("Done.", MessageKind::Information, kButtonOk, kDefaultFirst, Language::English);
-    TLadderInformationForm::SetAnswerHook({});
-    QCOMPARE(result, kResultSecond);
-    QVERIFY(TLadderInformationForm::messageShown);
+    QVERIFY(!dialogs.Form().messageShown);
+    QCOMPARE(dialogs.ShowMessageText("Done.", MessageKind::Information, kButtonOk, kDefaultFirst),
+             kResultSecond);
+    QVERIFY(dialogs.Form().messageShown);
+}
+
+void LadderMessageTest::ModalToTheMainWindow() {
+    test::DialogScript script;
+    EditorServices services = script.Services();
+    QWidget* mainWindow = nullptr;
+    bool modal = false;
+    bool ownedByMainWindow = false;
+    services.runDialog = [&](QDialog& dialog) {
+        QTimer::singleShot(0, &dialog, [&] {
+            modal = QApplication::activeModalWidget() == &dialog;
+            ownedByMainWindow = dialog.windowHandle()->transientParent() == mainWindow->windowHandle();
+            dialog.done(kResultFirst);
+        });
+        return dialog.exec();
+    };
+    TMainForm form(services);
+    mainWindow = &form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.Dialogs().Show(MessageText::Of(MessageId::DownloadSuccessful), MessageKind::Information, kButtonOk, kDefaultFirst),
+             kResultFirst);
+    QVERIFY(modal);
+    QVERIFY(ownedByMainWindow);
 }
 
 void LadderMessageTest::CoreRulesShowThroughGuiDialogs() {
     test::DialogScript script;
     Language language = Language::Turkish;
-    GuiDialogs dialogs([&language] { return language; });
+    GuiDialogs dialogs(
+        nullptr, [&language] { return language; }, script.Runner());
     auto project = std::make_unique<Project>();
     SetLineComment(project->Diagram(), 256, "x");
     script.answers = {kResultSecond};
     QVERIFY(!InsertLine(project->Diagram(), 1, dialogs));
-    QCOMPARE(script.Seen().back().text, QString::fromUtf8(MessageString(19, Language::Turkish)));
+    QCOMPARE(script.Seen().back().text,
+             QString::fromUtf8(MessageString(MessageId::LastLineNotEmptyInsertLine, Language::Turkish)));
     QCOMPARE(script.Seen().back().first, QString("Evet"));
     QVERIFY(script.Seen().back().secondDefault);
     language = Language::English;
     script.answers = {kResultFirst};
     QVERIFY(DeleteLine(project->Diagram(), 1, dialogs));
-    QCOMPARE(script.Seen().back().text, QString::fromUtf8(MessageString(18, Language::English)));
+    QCOMPARE(script.Seen().back().text,
+             QString::fromUtf8(MessageString(MessageId::LineWillBeDeleted, Language::English)));
     QCOMPARE(script.Seen().back().second, QString("Cancel"));
 }
 

@@ -1,8 +1,8 @@
 // Writes PNGs of the main window (ladder/electrical symbols, editor/simulation mode, English/
-// Turkish) into the build folder for a visual check, and prints the paint and start-up figures.
+// Turkish, a narrow window scrolled to the coils) into the build folder for a visual check, and
+// checks in them that the grid fills the window and the cursor cell is painted.
 #include <QDir>
-#include <QElapsedTimer>
-#include <QPainter>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "GuiTestSupport.h"
@@ -13,10 +13,25 @@ class LadderScreenshotTest : public QObject {
     Q_OBJECT
   private slots:
     void WritesScreenshots();
-    void MeasuresPaintAndStartUp();
+    void NarrowWindowShowsTheCoilsScrolledIn();
 };
 
 namespace {
+
+const QColor kCursorYellow(255, 255, 0);
+
+QString ShotFolder() {
+    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath("screenshots");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// The colour in the middle of a cell as the window shows it.
+QColor CellColour(const QImage& window, TMainForm& form, GridPosition cell) {
+    LadderDrawGrid* grid = form.Grid();
+    const QPoint at = grid->viewport()->mapTo(&form, grid->CellRect(cell).center());
+    return window.pixelColor(at * window.devicePixelRatio());
+}
 
 LineSimulationState FakeState(int line) {
     LineSimulationState state;
@@ -40,15 +55,14 @@ LineSimulationState FakeState(int line) {
 
 void LadderScreenshotTest::WritesScreenshots() {
     test::DialogScript dialogs;
-    TMainForm form;
+    TMainForm form(dialogs.Services());
     form.resize(1400, 720);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     test::BuildSampleDiagram(form.CurrentProject());
     form.SetSimulationStateSource(FakeState);
-    form.Grid()->SelectCell({3, 3});
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath("screenshots");
-    QDir().mkpath(folder);
+    form.Grid()->SelectCell({5, 8});  // an empty cell: only the cursor colour
+    const QString folder = ShotFolder();
     for (int language = 0; language < 2; ++language) {
         for (int symbols = 0; symbols < 2; ++symbols) {
             for (int simulation = 0; simulation < 2; ++simulation) {
@@ -63,7 +77,16 @@ void LadderScreenshotTest::WritesScreenshots() {
                 const QString name = QString("main-%1-%2-%3.png")
                                          .arg(language ? "tr" : "en", symbols ? "electrical" : "ladder",
                                               simulation ? "simulation" : "editor");
-                QVERIFY(form.grab().save(QDir(folder).filePath(name)));
+                const QImage shot = form.grab().toImage();
+                QVERIFY(shot.save(QDir(folder).filePath(name)));
+                // The grid reaches the right edge of the window less its margin, its comment
+                // column taking the rest; the cursor is yellow in the editor only.
+                LadderDrawGrid* grid = form.Grid();
+                QCOMPARE(grid->mapTo(&form, QPoint(grid->width(), 0)).x(), form.width() - 10);
+                QCOMPARE(grid->CellRect({kCommentColumn, 1}).right() + 1 + LadderDrawGrid::kCommentMargin,
+                         grid->width());
+                QCOMPARE(CellColour(shot, form, {5, 8}) == kCursorYellow, !simulation);
+                QCOMPARE(CellColour(shot, form, {7, 8}), QColor(Qt::white));
                 if (simulation) form.EditorButtonClick();
             }
         }
@@ -100,7 +123,7 @@ void LadderScreenshotTest::WritesScreenshots() {
     form.CurrentProject().TakeReferenceImage();
 
     // The same diagram as the simulator itself paints it right after the start.
-    TMainForm live;
+    TMainForm live(dialogs.Services());
     live.resize(1400, 720);
     live.show();
     QVERIFY(QTest::qWaitForWindowExposed(&live));
@@ -116,62 +139,29 @@ void LadderScreenshotTest::WritesScreenshots() {
     qInfo() << "screenshots written to" << folder;
 }
 
-void LadderScreenshotTest::MeasuresPaintAndStartUp() {
+// A window narrower than the grid: the keyboard cursor walks to the coil column and the grid
+// follows it, the line numbers staying in place.
+void LadderScreenshotTest::NarrowWindowShowsTheCoilsScrolledIn() {
     test::DialogScript dialogs;
-    QElapsedTimer startUp;
-    startUp.start();
-    TMainForm form;
-    form.resize(1400, 900);
+    TMainForm form(dialogs.Services());
+    form.resize(560, 600);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QImage first(form.size(), QImage::Format_ARGB32_Premultiplied);
-    form.render(&first);
-    const double startUpMs = startUp.nsecsElapsed() / 1e6;
-
-    // Worst case: every visible line full (five contacts with names and a ladder comment, links,
-    // a coil with its icon, a line comment).
-    LadderDiagram& diagram = form.CurrentProject().Diagram();
-    form.CurrentProject().Blocks().discreteInputs[0].ladderComment.Set("Start button");
-    form.CurrentProject().Blocks().discreteInputs[0].showLadderComment = 1;
-    for (int line = 1; line <= 20; ++line) {
-        for (int c = 1; c <= 5; ++c) {
-            SetContact(diagram, c, line, kDIn, c == 1 ? 1 : line);
-            SetContactVariant(diagram, c, line, (line + c) % 4);
-            SetLink(diagram, c, line, 1 + (line + c) % 11);
-        }
-        SetCoil(diagram, line, kAux, line);
-        SetCoilType(diagram, line, kAux, line % 6);
-        SetLineComment(diagram, line, "Line comment of thirty-eight chars....");
-    }
+    test::BuildSampleDiagram(form.CurrentProject());
+    form.CurrentProject().Blocks().language = 0;
+    form.UpdateLanguage();
     LadderDrawGrid* grid = form.Grid();
-    constexpr int kRounds = 50;
-    for (int scale = 1; scale <= 2; ++scale) {
-        QImage image(grid->viewport()->size() * scale, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(scale);
-        double editorMs = 0;
-        double simulationMs = 0;
-        for (int simulation = 0; simulation < 2; ++simulation) {
-            grid->SetSimulationMode(simulation == 1);
-            grid->SetSimulationStateSource(FakeState);
-            QElapsedTimer timer;
-            timer.start();
-            for (int round = 0; round < kRounds; ++round) {
-                // A change, then the repaint of the visible part.
-                SetContact(form.CurrentProject().Diagram(), 1 + round % 5, 1 + round % 10, kDIn,
-                           1 + round % 28);
-                QPainter painter(&image);
-                grid->PaintCells(painter, grid->viewport()->rect());
-            }
-            (simulation ? simulationMs : editorMs) = timer.nsecsElapsed() / 1e6 / kRounds;
-        }
-        grid->SetSimulationMode(false);
-        qInfo(
-            "paint of the visible grid (%d rows, %dx%d, scale %d) after a change: editor %.2f ms, simulation "
-            "%.2f ms",
-            grid->VisibleRowCount(), grid->viewport()->width(), grid->viewport()->height(), scale, editorMs,
-            simulationMs);
-    }
-    qInfo("start-up to a painted window (in process): %.1f ms", startUpMs);
+    grid->SelectCell({1, 7});  // a comment-only line: only the cursor colour in its coil cell
+    grid->setFocus();
+    for (int column = 1; column < kCoilColumn; ++column) QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(grid->CurrentCell(), (GridPosition{kCoilColumn, 7}));
+    QCoreApplication::processEvents();
+    const QImage shot = form.grab().toImage();
+    QVERIFY(shot.save(QDir(ShotFolder()).filePath("main-en-narrow-coils.png")));
+    QVERIFY(grid->horizontalScrollBar()->value() > 0);
+    QCOMPARE(CellColour(shot, form, {kCoilColumn, 7}), kCursorYellow);
+    QCOMPARE(grid->CellRect({0, 7}).left(), 0);
+    form.CurrentProject().TakeReferenceImage();
 }
 
 QTEST_MAIN(LadderScreenshotTest)

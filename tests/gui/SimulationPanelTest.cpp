@@ -1,25 +1,23 @@
 // The simulation panel driven with real mouse events: input buttons and their check boxes, the
 // password buttons, the analog and clock track bars, the View items, dragging of groups and the
 // language switch; lamps, captions, the LCD and the diagram states that result. Also writes
-// screenshots of a running simulation and prints the cost of a tick with every group visible.
+// screenshots of a running simulation.
 #include <QDir>
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QtTest>
-#include <ctime>
 #include <initializer_list>
 
 #include "../core/sim/BusyDiagram.h"
 #include "GuiTestSupport.h"
 #include "gui/sim/SimulationPanel.h"
-#include "lcd/RunTimeScreenRecords.h"
 #include "model/CounterRecords.h"
 #include "model/Operands.h"
 #include "model/Project.h"
+#include "model/RunTimeScreenRecords.h"
+#include "model/StateMachineBlock.h"
 #include "model/TimerRecords.h"
 #include "sim/SimulationEngine.h"
-#include "statemachine/StateMachineBlock.h"
 
 using namespace kt7;
 
@@ -102,18 +100,15 @@ struct PaintCounter : QObject {
     }
 };
 
-// CPU time of this thread, so that a busy machine does not count against the figure.
-qint64 ThreadCpuNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-LampColor LampOf(SimLamp* lamp) {
-    return lamp ? lamp->Color() : LampColor::Gold;
-}
-
 }  // namespace
+
+// A lamp that does not exist fails, whatever colour is expected.
+#define QCOMPARE_LAMP(lamp, color)                     \
+    do {                                               \
+        const SimLamp* const shown = (lamp);           \
+        QVERIFY2(shown != nullptr, "no lamp: " #lamp); \
+        QCOMPARE(shown->Color(), color);               \
+    } while (false)
 
 class SimulationPanelTest : public QObject {
     Q_OBJECT
@@ -131,7 +126,7 @@ class SimulationPanelTest : public QObject {
     void LanguageSwitchRecaptions();
     void OutOfRangeOperandsShowNothing();
     void MainWindowStartAndStop();
-    void MainWindowScreenshotsAndTickCost();
+    void MainWindowScreenshotsAndBusyRun();
 };
 
 void SimulationPanelTest::ShowsOnlyTheElementsTheDiagramUses() {
@@ -224,44 +219,44 @@ void SimulationPanelTest::InputButtonsHoldAndToggle() {
 
     // Unticked: ON only while the button is held.
     bench.Press(InputGroup::DiscreteInput, 5);
-    QCOMPARE(LampOf(panel.InputLamp(InputGroup::DiscreteInput, 5)), LampColor::Green);
-    QCOMPARE(LampOf(dq1), LampColor::Red);
+    QCOMPARE_LAMP(panel.InputLamp(InputGroup::DiscreteInput, 5), LampColor::Green);
+    QCOMPARE_LAMP(dq1, LampColor::Red);
     bench.Release(InputGroup::DiscreteInput, 5);
-    QCOMPARE(LampOf(panel.InputLamp(InputGroup::DiscreteInput, 5)), LampColor::Black);
-    QCOMPARE(LampOf(dq1), LampColor::Black);
+    QCOMPARE_LAMP(panel.InputLamp(InputGroup::DiscreteInput, 5), LampColor::Black);
+    QCOMPARE_LAMP(dq1, LampColor::Black);
 
     // Ticked: every left click toggles, releasing changes nothing.
     QTest::mouseClick(panel.InputCheckBox(InputGroup::DiscreteInput, 5), Qt::LeftButton);
     QVERIFY(panel.InputCheckBox(InputGroup::DiscreteInput, 5)->isChecked());
     bench.Click(InputGroup::DiscreteInput, 5);
-    QCOMPARE(LampOf(dq1), LampColor::Red);
+    QCOMPARE_LAMP(dq1, LampColor::Red);
     bench.Click(InputGroup::DiscreteInput, 5);
-    QCOMPARE(LampOf(dq1), LampColor::Black);
+    QCOMPARE_LAMP(dq1, LampColor::Black);
 
     // A right-button press on DIn1 counts a fast-counter edge but does not switch DIn1.
     const int32_t remaining = panel.Image().fastCounters[0].remaining;
     bench.Press(InputGroup::DiscreteInput, 1, Qt::RightButton);
     QCOMPARE(bench.Read(kDIn, 1), uint8_t{0});
-    QCOMPARE(LampOf(panel.Lamp(PanelGroup::DiscreteOutputs, 2)), LampColor::Black);
+    QCOMPARE_LAMP(panel.Lamp(PanelGroup::DiscreteOutputs, 2), LampColor::Black);
     bench.Release(InputGroup::DiscreteInput, 1, Qt::RightButton);
     QCOMPARE(panel.Image().fastCounters[0].remaining, remaining - 1);
 
     // Network inputs: one lamp that follows the value.
     bench.Press(InputGroup::NetIn, 7);
-    QCOMPARE(LampOf(panel.InputLamp(InputGroup::NetIn, 7)), LampColor::Green);
-    QCOMPARE(LampOf(panel.Lamp(PanelGroup::Auxiliaries, 3)), LampColor::Red);
+    QCOMPARE_LAMP(panel.InputLamp(InputGroup::NetIn, 7), LampColor::Green);
+    QCOMPARE_LAMP(panel.Lamp(PanelGroup::Auxiliaries, 3), LampColor::Red);
     bench.Release(InputGroup::NetIn, 7);
-    QCOMPARE(LampOf(panel.Lamp(PanelGroup::Auxiliaries, 3)), LampColor::Black);
+    QCOMPARE_LAMP(panel.Lamp(PanelGroup::Auxiliaries, 3), LampColor::Black);
 
     // Keys: the upper lamp is gold while the filter holds the value back.
     QTest::mouseClick(panel.InputCheckBox(InputGroup::Key, 2), Qt::LeftButton);
     bench.Click(InputGroup::Key, 2);
-    QCOMPARE(LampOf(panel.InputLamp(InputGroup::Key, 2)), LampColor::Green);
-    QCOMPARE(LampOf(panel.InputLamp(InputGroup::Key, 2, true)), LampColor::Gold);
-    QCOMPARE(LampOf(panel.Lamp(PanelGroup::Auxiliaries, 4)), LampColor::Black);
+    QCOMPARE_LAMP(panel.InputLamp(InputGroup::Key, 2), LampColor::Green);
+    QCOMPARE_LAMP(panel.InputLamp(InputGroup::Key, 2, true), LampColor::Gold);
+    QCOMPARE_LAMP(panel.Lamp(PanelGroup::Auxiliaries, 4), LampColor::Black);
     bench.Ticks(1);
-    QCOMPARE(LampOf(panel.InputLamp(InputGroup::Key, 2, true)), LampColor::Green);
-    QCOMPARE(LampOf(panel.Lamp(PanelGroup::Auxiliaries, 4)), LampColor::Red);
+    QCOMPARE_LAMP(panel.InputLamp(InputGroup::Key, 2, true), LampColor::Green);
+    QCOMPARE_LAMP(panel.Lamp(PanelGroup::Auxiliaries, 4), LampColor::Red);
 
     // Out of simulation the buttons do nothing.
     panel.Stop();
@@ -293,17 +288,17 @@ void SimulationPanelTest::TimerDiagram() {
     bench.Ticks(4);
     QCOMPARE(panel.TimerCaption(1, 1)->Text(), std::string("000.6"));
     QCOMPARE(panel.TimerCaption(1, 1)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QCOMPARE(LampOf(panel.Lamp(PanelGroup::Timers, 1)), LampColor::Black);
+    QCOMPARE_LAMP(panel.Lamp(PanelGroup::Timers, 1), LampColor::Black);
     lines.clear();
     bench.Ticks(6);
-    QCOMPARE(LampOf(panel.Lamp(PanelGroup::Timers, 1)), LampColor::Red);
-    QCOMPARE(LampOf(panel.Lamp(PanelGroup::DiscreteOutputs, 1)), LampColor::Red);
+    QCOMPARE_LAMP(panel.Lamp(PanelGroup::Timers, 1), LampColor::Red);
+    QCOMPARE_LAMP(panel.Lamp(PanelGroup::DiscreteOutputs, 1), LampColor::Red);
     QVERIFY(panel.LineState(2).coilEnergised);
     QVERIFY(panel.LineState(2).operandOn[0]);
     QCOMPARE(lines.count(), 1);  // only the tick whose Scan changed the diagram reports lines
     QCOMPARE(lines.last().at(0).value<QVector<int>>(), QVector<int>{2});
     bench.Release(InputGroup::DiscreteInput, 5);
-    QCOMPARE(LampOf(panel.Lamp(PanelGroup::DiscreteOutputs, 1)), LampColor::Black);
+    QCOMPARE_LAMP(panel.Lamp(PanelGroup::DiscreteOutputs, 1), LampColor::Black);
     QCOMPARE(panel.TimerCaption(1, 1)->Text(), std::string("001.0"));
 }
 
@@ -325,14 +320,14 @@ void SimulationPanelTest::CounterDiagram() {
     for (int i = 0; i < 2; ++i) bench.Click(InputGroup::DiscreteInput, 2);
     QCOMPARE(panel.CounterCaption(3, 3)->Text(), std::string("00002"));
     QCOMPARE(panel.CounterCaption(3, 3)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QCOMPARE(LampOf(panel.Lamp(PanelGroup::Counters, 3)), LampColor::Black);
+    QCOMPARE_LAMP(panel.Lamp(PanelGroup::Counters, 3), LampColor::Black);
     bench.Click(InputGroup::DiscreteInput, 2);
-    QCOMPARE(LampOf(panel.Lamp(PanelGroup::Counters, 3)), LampColor::Red);
-    QCOMPARE(LampOf(panel.Lamp(PanelGroup::DiscreteOutputs, 2)), LampColor::Red);
+    QCOMPARE_LAMP(panel.Lamp(PanelGroup::Counters, 3), LampColor::Red);
+    QCOMPARE_LAMP(panel.Lamp(PanelGroup::DiscreteOutputs, 2), LampColor::Red);
     QVERIFY(panel.LineState(3).coilEnergised);
     bench.Click(InputGroup::DiscreteInput, 4);
     QCOMPARE(panel.CounterCaption(3, 3)->Text(), std::string("00000"));
-    QCOMPARE(LampOf(panel.Lamp(PanelGroup::DiscreteOutputs, 2)), LampColor::Black);
+    QCOMPARE_LAMP(panel.Lamp(PanelGroup::DiscreteOutputs, 2), LampColor::Black);
 }
 
 void SimulationPanelTest::StateMachineDiagram() {
@@ -360,17 +355,17 @@ void SimulationPanelTest::StateMachineDiagram() {
     QTest::mouseClick(panel.InputCheckBox(InputGroup::DiscreteInput, 1), Qt::LeftButton);
     bench.Click(InputGroup::DiscreteInput, 1);  // enable, permanently
     QVERIFY(group->title().contains("Enabled"));
-    QCOMPARE(LampOf(panel.MachineLamp(0, true, 4)), LampColor::Green);
+    QCOMPARE_LAMP(panel.MachineLamp(0, true, 4), LampColor::Green);
     bench.Press(InputGroup::DiscreteInput, 4);
-    QCOMPARE(LampOf(panel.MachineLamp(0, true, 5)), LampColor::Green);
+    QCOMPARE_LAMP(panel.MachineLamp(0, true, 5), LampColor::Green);
     QVERIFY(group->title().contains("State No: 3 / Enabled"));
-    QCOMPARE(LampOf(panel.MachineLamp(0, false, 1)), LampColor::Red);
-    QCOMPARE(LampOf(panel.Lamp(PanelGroup::DiscreteOutputs, 1)), LampColor::Red);
+    QCOMPARE_LAMP(panel.MachineLamp(0, false, 1), LampColor::Red);
+    QCOMPARE_LAMP(panel.Lamp(PanelGroup::DiscreteOutputs, 1), LampColor::Red);
     QCOMPARE(panel.MachineCaption(0, 1)->Text(), std::string("t.Set: 002.5"));
     bench.Ticks(5);
     QCOMPARE(panel.MachineCaption(0, 2)->Text(), std::string("Timer: 002.0"));
     bench.Release(InputGroup::DiscreteInput, 4);
-    QCOMPARE(LampOf(panel.MachineLamp(0, true, 5)), LampColor::Black);
+    QCOMPARE_LAMP(panel.MachineLamp(0, true, 5), LampColor::Black);
 }
 
 void SimulationPanelTest::TimedScreenOnTheLcd() {
@@ -447,13 +442,13 @@ void SimulationPanelTest::AlarmFollowsTheClockBars() {
     year->setValue(2024);
     month->setValue(3);
     day->setValue(4);
-    QCOMPARE(LampOf(panel.Lamp(PanelGroup::DiscreteOutputs, 1)), LampColor::Black);
+    QCOMPARE_LAMP(panel.Lamp(PanelGroup::DiscreteOutputs, 1), LampColor::Black);
     clock->setValue(7 * 60);
     QCOMPARE(panel.ClockValueLabel(3)->text(), QString("07:00"));
     QCOMPARE(panel.WeekdayLabel()->text(), QString("Monday"));
-    QCOMPARE(LampOf(panel.Lamp(PanelGroup::DiscreteOutputs, 1)), LampColor::Red);
+    QCOMPARE_LAMP(panel.Lamp(PanelGroup::DiscreteOutputs, 1), LampColor::Red);
     DragTrackBar(clock, 1439);
-    QCOMPARE(LampOf(panel.Lamp(PanelGroup::DiscreteOutputs, 1)), LampColor::Black);
+    QCOMPARE_LAMP(panel.Lamp(PanelGroup::DiscreteOutputs, 1), LampColor::Black);
     // The positions outlive the simulation.
     panel.Stop();
     bench.Start();
@@ -472,13 +467,13 @@ void SimulationPanelTest::PasswordAndAnalogControls() {
     QVERIFY(panel.Group(PanelGroup::Passwords)->isVisible());
     QCOMPARE(panel.Group(PanelGroup::Passwords)->width(), 300);
     QTest::mouseClick(panel.PasswordButton(2), Qt::LeftButton);
-    QCOMPARE(LampOf(panel.Lamp(PanelGroup::Passwords, 2)), LampColor::Red);
-    QCOMPARE(LampOf(panel.Lamp(PanelGroup::DiscreteOutputs, 3)), LampColor::Red);
+    QCOMPARE_LAMP(panel.Lamp(PanelGroup::Passwords, 2), LampColor::Red);
+    QCOMPARE_LAMP(panel.Lamp(PanelGroup::DiscreteOutputs, 3), LampColor::Red);
     bench.Ticks(1);
-    QCOMPARE(LampOf(panel.Lamp(PanelGroup::DiscreteOutputs, 3)), LampColor::Red);
+    QCOMPARE_LAMP(panel.Lamp(PanelGroup::DiscreteOutputs, 3), LampColor::Red);
     bench.Ticks(1);
-    QCOMPARE(LampOf(panel.Lamp(PanelGroup::Passwords, 2)), LampColor::Black);
-    QCOMPARE(LampOf(panel.Lamp(PanelGroup::DiscreteOutputs, 3)), LampColor::Black);
+    QCOMPARE_LAMP(panel.Lamp(PanelGroup::Passwords, 2), LampColor::Black);
+    QCOMPARE_LAMP(panel.Lamp(PanelGroup::DiscreteOutputs, 3), LampColor::Black);
 
     QVERIFY(panel.Group(PanelGroup::AnalogInputs)->isVisible());
     QCOMPARE(panel.AnalogLabel(AnalogBar::Ptc1)->text(), QString::fromUtf8("25°C"));
@@ -592,7 +587,7 @@ void SimulationPanelTest::OutOfRangeOperandsShowNothing() {
 
 void SimulationPanelTest::MainWindowStartAndStop() {
     test::DialogScript dialogs;
-    TMainForm form;
+    TMainForm form(dialogs.Services());
     form.resize(1400, 900);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -654,9 +649,9 @@ void SimulationPanelTest::MainWindowStartAndStop() {
     QCOMPARE(form.Grid()->CurrentCell(), (GridPosition{3, 2}));
 }
 
-void SimulationPanelTest::MainWindowScreenshotsAndTickCost() {
+void SimulationPanelTest::MainWindowScreenshotsAndBusyRun() {
     test::DialogScript dialogs;
-    TMainForm form;
+    TMainForm form(dialogs.Services());
     form.resize(1600, 1000);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -664,20 +659,8 @@ void SimulationPanelTest::MainWindowScreenshotsAndTickCost() {
     project.Blocks().language = 0;
     form.UpdateLanguage();
 
-    // Until the main window holds its own panel, attach one the way it will.
     SimulationPanel* panel = form.findChild<SimulationPanel*>();
-    if (panel == nullptr) {
-        panel = new SimulationPanel(form.centralWidget(), project);
-        QObject::connect(&form, &TMainForm::SimulationStarted, panel, &SimulationPanel::Start);
-        QObject::connect(&form, &TMainForm::SimulationStopped, panel, &SimulationPanel::Stop);
-        form.SetSimulationStateSource([panel](int line) { return panel->LineState(line); });
-        LadderDrawGrid* grid = form.Grid();
-        QObject::connect(panel, &SimulationPanel::DiagramLinesChanged, grid,
-                         [grid](const QVector<int>& lines) {
-                             for (int line : lines)
-                                 grid->viewport()->update(grid->CellRect({0, line}).adjusted(0, 0, 4000, 0));
-                         });
-    }
+    QVERIFY(panel != nullptr);
 
     // A small running simulation: several groups, the LCD showing a run-time screen.
     test::BuildSampleDiagram(project);
@@ -719,7 +702,7 @@ void SimulationPanelTest::MainWindowScreenshotsAndTickCost() {
     QVERIFY(!panel->Running());
     QVERIFY(!panel->Group(PanelGroup::Lcd)->isVisible());
 
-    // The cost of a tick with the busy diagram and every group visible, refresh and painting included.
+    // The busy diagram with every group visible: the ticks keep repainting the diagram and the LCD.
     project.Diagram().Clear();
     project.Blocks().language = 0;
     form.UpdateLanguage();
@@ -758,29 +741,13 @@ void SimulationPanelTest::MainWindowScreenshotsAndTickCost() {
     panel->Lcd()->installEventFilter(&paints);
     constexpr int kTicks = 300;
     const uint32_t scansBefore = panel->Image().scanCount;
-    QElapsedTimer timer;
-    qint64 elapsed = 0, worst = 0, cpu = 0, worstCpu = 0;
     for (int i = 0; i < kTicks; ++i) {
         drive(300 + i);
-        QCoreApplication::processEvents();
-        const qint64 cpuStart = ThreadCpuNanoseconds();
-        timer.start();
         panel->Timer1Timer();
         QCoreApplication::processEvents();  // paints what the tick changed
-        const qint64 spent = timer.nsecsElapsed();
-        const qint64 spentCpu = ThreadCpuNanoseconds() - cpuStart;
-        elapsed += spent;
-        worst = std::max(worst, spent);
-        cpu += spentCpu;
-        worstCpu = std::max(worstCpu, spentCpu);
     }
-    qInfo(
-        "tick with the busy diagram and every group visible, refresh and painting included: wall %.3f ms on "
-        "average, %.3f ms at worst; CPU %.3f ms on average, %.3f ms at worst (%u scans in %d ticks)",
-        elapsed / 1e6 / kTicks, worst / 1e6, cpu / 1e6 / kTicks, worstCpu / 1e6,
-        panel->Image().scanCount - scansBefore, kTicks);
     QVERIFY(panel->Image().scanCount - scansBefore > 0);
-    QVERIFY2(paints.count > kTicks / 10, "the measured ticks really repainted the diagram and the LCD");
+    QVERIFY2(paints.count > kTicks / 10, "the ticks repainted the diagram and the LCD");
 }
 
 QTEST_MAIN(SimulationPanelTest)

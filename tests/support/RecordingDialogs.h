@@ -2,11 +2,14 @@
 // UserDialogs for tests: records every message and answers questions from a script.
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "lang/Messages.h"
 
 namespace kt7::test {
+
+using MessageIds = std::vector<std::optional<MessageId>>;
 
 struct ShownMessage {
     MessageText text;
@@ -16,7 +19,7 @@ struct ShownMessage {
 };
 
 class RecordingDialogs : public UserDialogs {
-public:
+  public:
     std::vector<ShownMessage> shown;
     std::deque<int> answers;  // results for dialogs in order; empty → second button (No)
 
@@ -30,11 +33,11 @@ public:
         return (buttons & (kButtonNo | kButtonCancel)) ? kResultSecond : kResultFirst;
     }
 
-    // Message indexes of everything shown, in order (the first table index of each message).
-    std::vector<int> Indexes() const {
-        std::vector<int> indexes;
-        for (const ShownMessage& message : shown) indexes.push_back(message.text.FirstIndex());
-        return indexes;
+    // The first table message of everything shown, in order (nullopt for all-literal text).
+    std::vector<std::optional<MessageId>> Messages() const {
+        std::vector<std::optional<MessageId>> messages;
+        for (const ShownMessage& message : shown) messages.push_back(message.text.FirstMessage());
+        return messages;
     }
 };
 

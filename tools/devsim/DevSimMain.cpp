@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "DeviceModel.h"
+#include "model/AtomicFile.h"
 
 namespace {
 
@@ -82,9 +83,11 @@ bool DumpWords(const std::string& path, const std::array<uint16_t, N>& words) {
         bytes[2 * i] = static_cast<uint8_t>(words[i] & 0xFF);
         bytes[2 * i + 1] = static_cast<uint8_t>(words[i] >> 8);
     }
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return file.good();
+    std::string reason;
+    if (kt7::WriteFileAtomically(path, bytes.data(), bytes.size(), reason)) return true;
+    std::fprintf(stderr, "kt7-devsim: %s\n",
+                 kt7::FileNotWrittenMessage(path, reason).Render(kt7::Language::English).c_str());
+    return false;
 }
 
 std::string Hex(const std::vector<uint8_t>& bytes, size_t size) {
@@ -172,14 +175,14 @@ int main(int argc, char** argv) {
             device.keyIdleMs = static_cast<int>(number);
         } else if (option == "--load-program") {
             if (!LoadWords(text(), device.program)) {
-                std::fprintf(stderr, "kt7-devsim: --load-program needs a %d-byte file\n",
-                             2 * kt7::devsim::kProgramWords);
+                std::fprintf(stderr, "kt7-devsim: --load-program needs a %zu-byte file\n",
+                             kt7::kProgramImageSize);
                 return 2;
             }
         } else if (option == "--load-parameters") {
             if (!LoadWords(text(), device.parameters)) {
-                std::fprintf(stderr, "kt7-devsim: --load-parameters needs a %d-byte file\n",
-                             2 * kt7::devsim::kParameterWords);
+                std::fprintf(stderr, "kt7-devsim: --load-parameters needs a %zu-byte file\n",
+                             kt7::kParameterImageSize);
                 return 2;
             }
         } else if (option == "--dump-program") {
@@ -203,7 +206,7 @@ int main(int argc, char** argv) {
         } else if (option == "--no-erase") {
             device.faults.eraseIgnored = true;
         } else if (option == "--stuck-word") {
-            value(number, kt7::devsim::kProgramWords - 1);
+            value(number, kt7::kProgramWordCount - 1);
             device.faults.stuckProgramWord = static_cast<int>(number);
         } else if (option == "--max-seconds") {
             value(number, 86400);

@@ -11,13 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "device/DeviceImage.h"
 #include "device/FrameProtocol.h"
 
 namespace kt7::devsim {
-
-constexpr int kProgramWords = 7520;
-constexpr int kParameterWords = 512;
-constexpr uint16_t kErased = 0xFFFF;
 
 struct Faults {
     std::set<uint64_t> dropFrames;  // valid frames (1-based count) that get no reaction at all
@@ -51,8 +48,8 @@ class DeviceModel {
     uint16_t firmwareVersion = 0x0204;
     Faults faults;
     int keyIdleMs = 1000;  // silence after which the key returns to the fixed key (0: never)
-    std::array<uint16_t, kProgramWords> program;
-    std::array<uint16_t, kParameterWords> parameters;
+    std::array<uint16_t, kProgramWordCount> program;
+    std::array<uint16_t, kParameterWordCount> parameters;
     std::array<uint8_t, 6> clock{};  // BCD year, month, day, hour, minute, second as last loaded
     bool clockSet = false;
     uint8_t trimRegister = 0x80;
@@ -62,8 +59,8 @@ class DeviceModel {
     Statistics stats;
 
     DeviceModel() {
-        program.fill(kErased);
-        parameters.fill(kErased);
+        program.fill(kErasedWord);
+        parameters.fill(kErasedWord);
         SetAnalogOffsets({100 + 100 * 256, 2000, 2000, 2000, 2000});
     }
 
@@ -185,28 +182,28 @@ class DeviceModel {
         switch (frame->command) {
             case kSetProgramReadAddress:
             case kSetProgramWriteAddress:
-                if (value >= kProgramWords) return Reject();
+                if (value >= kProgramWordCount) return Reject();
                 (frame->command == kSetProgramReadAddress ? programRead_ : programWrite_) = value;
                 break;
             case kSetParameterReadAddress:
             case kSetParameterWriteAddress:
-                if (value >= kParameterWords) return Reject();
+                if (value >= kParameterWordCount) return Reject();
                 (frame->command == kSetParameterReadAddress ? parameterRead_ : parameterWrite_) = value;
                 break;
             case kReadProgramWord:
-                if (programRead_ >= kProgramWords) return Reject();
+                if (programRead_ >= kProgramWordCount) return Reject();
                 ++stats.framesAccepted;
                 return SendReply(frame->command, program[programRead_++], out);
             case kWriteProgramWord:
-                if (programWrite_ >= kProgramWords) return Reject();
+                if (programWrite_ >= kProgramWordCount) return Reject();
                 WriteProgramWord(programWrite_++, value);
                 break;
             case kReadParameterWord:
-                if (parameterRead_ >= kParameterWords) return Reject();
+                if (parameterRead_ >= kParameterWordCount) return Reject();
                 ++stats.framesAccepted;
                 return SendReply(frame->command, parameters[parameterRead_++], out);
             case kWriteParameterWord:
-                if (parameterWrite_ >= kParameterWords) return Reject();
+                if (parameterWrite_ >= kParameterWordCount) return Reject();
                 parameters[parameterWrite_++] = value;
                 break;
             case kDeviceCommand:
@@ -244,7 +241,7 @@ class DeviceModel {
                 if (argument == kControlRelaysOff) relaysOn = false;
                 if (argument == kControlErase) {
                     ++stats.erases;
-                    if (!faults.eraseIgnored) program.fill(kErased);
+                    if (!faults.eraseIgnored) program.fill(kErasedWord);
                 }
                 break;
             case kSubRawReading:
@@ -271,7 +268,7 @@ class DeviceModel {
                 return;
             case kSubReadBlock: {
                 uint16_t& address = argument == 0 ? programRead_ : parameterRead_;
-                const int size = argument == 0 ? kProgramWords : kParameterWords;
+                const int size = argument == 0 ? kProgramWordCount : kParameterWordCount;
                 if (argument > 1 || address + kBlockWords > size) return Reject();
                 BlockWords words{};
                 for (int k = 0; k < kBlockWords; ++k)
@@ -281,7 +278,7 @@ class DeviceModel {
                 return SendBlock(words, out);
             }
             case kSubWriteBlock:
-                if (argument != 0 || programWrite_ + kBlockWords > kProgramWords) return Reject();
+                if (argument != 0 || programWrite_ + kBlockWords > kProgramWordCount) return Reject();
                 ++stats.framesAccepted;
                 blockLength_ = 0;  // the reply follows the block
                 return;

@@ -10,18 +10,6 @@ namespace kt7 {
 
 namespace {
 
-constexpr int kMsgMissingLink = 2;
-constexpr int kMsgNoUpperConnection = 4;
-constexpr int kMsgNoLowerConnection = 5;
-constexpr int kMsgUsedMoreThanOnce = 35;
-constexpr int kMsgTimerInputTwice = 56;
-constexpr int kMsgCounterInputTwice = 57;
-constexpr int kMsgAnalogFormats = 185;
-
-constexpr int kDQCount = 20;
-constexpr int kAuxCount = 48;
-constexpr int kScrCount = 32;
-constexpr int kSmInputCoilCount = 20;
 constexpr int kBitCoilTypes = 6;   // DQ, Aux, Scr
 constexpr int kUnitCoilTypes = 3;  // Tmr, Cnt
 
@@ -34,8 +22,8 @@ SyntaxCheckResult Fail(SyntaxRule rule, MessageText message, std::optional<GridP
     return result;
 }
 
-SyntaxCheckResult FailAt(SyntaxRule rule, int messageIndex, int line, int gridColumn) {
-    return Fail(rule, MessageText::Of(messageIndex), GridPosition{gridColumn, line});
+SyntaxCheckResult FailAt(SyntaxRule rule, MessageId message, int line, int gridColumn) {
+    return Fail(rule, MessageText::Of(message), GridPosition{gridColumn, line});
 }
 
 bool Has(const LadderDiagram& diagram, int column, int line, uint32_t connection) {
@@ -45,100 +33,62 @@ bool Has(const LadderDiagram& diagram, int column, int line, uint32_t connection
 std::optional<SyntaxCheckResult> CheckDrawing(const LadderDiagram& d) {
     for (int c = 1; c <= kContactColumns; ++c) {
         if (Has(d, c, 1, kLinkUp))
-            return FailAt(SyntaxRule::LinkAtTop, kMsgNoUpperConnection, 1, LinkGridColumn(c));
+            return FailAt(SyntaxRule::LinkAtTop, MessageId::NoUpperConnection, 1, LinkGridColumn(c));
         if (Has(d, c, kLineCount, kLinkDown))
-            return FailAt(SyntaxRule::LinkAtBottom, kMsgNoLowerConnection, kLineCount, LinkGridColumn(c));
+            return FailAt(SyntaxRule::LinkAtBottom, MessageId::NoLowerConnection, kLineCount,
+                          LinkGridColumn(c));
     }
     for (int c = 1; c <= kContactColumns; ++c)
         for (int l = 2; l <= kLineCount; ++l)
             if (Has(d, c, l, kLinkUp) && !Has(d, c, l - 1, kLinkDown))
-                return FailAt(SyntaxRule::LinkUpUnmatched, kMsgMissingLink, l, LinkGridColumn(c));
+                return FailAt(SyntaxRule::LinkUpUnmatched, MessageId::MissingLink, l, LinkGridColumn(c));
     for (int c = 1; c <= kContactColumns; ++c)
         for (int l = 1; l < kLineCount; ++l)
             if (Has(d, c, l, kLinkDown) && !Has(d, c, l + 1, kLinkUp))
-                return FailAt(SyntaxRule::LinkDownUnmatched, kMsgMissingLink, l, LinkGridColumn(c));
+                return FailAt(SyntaxRule::LinkDownUnmatched, MessageId::MissingLink, l, LinkGridColumn(c));
     for (int c = 1; c <= kContactColumns; ++c)
         for (int l = 1; l <= kLineCount; ++l) {
             if (d.Contact(c, l).kind == kEmpty) continue;
             if ((c > 1 && !Has(d, c - 1, l, kLinkRight)) || !Has(d, c, l, kLinkLeft))
-                return FailAt(SyntaxRule::ContactLinks, kMsgMissingLink, l, ContactGridColumn(c));
+                return FailAt(SyntaxRule::ContactLinks, MessageId::MissingLink, l, ContactGridColumn(c));
         }
     for (int c = 1; c <= kContactColumns; ++c)
         for (int l = 1; l <= kLineCount; ++l) {
             if (Has(d, c, l, kLinkLeft) && d.Contact(c, l).kind == kEmpty)
-                return FailAt(SyntaxRule::LinkContacts, kMsgMissingLink, l, LinkGridColumn(c));
+                return FailAt(SyntaxRule::LinkContacts, MessageId::MissingLink, l, LinkGridColumn(c));
             if (Has(d, c, l, kLinkRight)) {
                 const bool fed =
                     c < kContactColumns ? d.Contact(c + 1, l).kind != kEmpty : d.Coil(l).kind != kEmpty;
-                if (!fed) return FailAt(SyntaxRule::LinkContacts, kMsgMissingLink, l, LinkGridColumn(c));
+                if (!fed)
+                    return FailAt(SyntaxRule::LinkContacts, MessageId::MissingLink, l, LinkGridColumn(c));
             }
         }
     for (int l = 1; l <= kLineCount; ++l)
         if (d.Coil(l).kind != kEmpty && !Has(d, kContactColumns, l, kLinkRight))
-            return FailAt(SyntaxRule::CoilLink, kMsgMissingLink, l, kCoilColumn);
+            return FailAt(SyntaxRule::CoilLink, MessageId::MissingLink, l, kCoilColumn);
     return std::nullopt;
 }
 
-// How many coil cells drive each (number, coil type) of the numbered coil kinds. Coils whose
-// number or type does not exist are left out here; the unknown-element rule reports them.
-struct CoilCounts {
-    std::array<std::array<int, kBitCoilTypes>, kDQCount + 1> dq{};
-    std::array<std::array<int, kBitCoilTypes>, kAuxCount + 1> aux{};
-    std::array<std::array<int, kUnitCoilTypes>, kTimerCount + 1> tmr{};
-    std::array<std::array<int, kUnitCoilTypes>, kCounterCount + 1> cnt{};
-    std::array<std::array<int, kBitCoilTypes>, kScrCount + 1> scr{};
-    std::array<int, kSmInputCoilCount + 1> smA{};
-    std::array<int, kSmInputCoilCount + 1> smB{};
-    std::array<int, kTimerTickCount + 1> tick{};
-};
+// How many coil cells drive each (kind, number, coil type). Coils whose number or type does not
+// exist are left out here; the unknown-element rule reports them.
+class CoilCounts {
+  public:
+    using TypeCounts = std::array<int, kBitCoilTypes>;
 
-template <size_t Numbers, size_t Types>
-void Count(std::array<std::array<int, Types>, Numbers>& counts, int32_t number, int32_t type) {
-    if (number >= 1 && number < static_cast<int32_t>(Numbers) && type >= 0 &&
-        type < static_cast<int32_t>(Types))
-        ++counts[number][type];
-}
-
-template <size_t Numbers>
-void CountPlain(std::array<int, Numbers>& counts, int32_t number, int32_t type) {
-    if (number >= 1 && number < static_cast<int32_t>(Numbers) && type == 0) ++counts[number];
-}
-
-CoilCounts CountCoils(const LadderDiagram& d) {
-    CoilCounts counts;
-    for (int l = 1; l <= kLineCount; ++l) {
-        const CoilCell& coil = d.Coil(l);
-        switch (coil.kind) {
-            case kDQ:
-                Count(counts.dq, coil.number, coil.coilType);
-                break;
-            case kAux:
-                Count(counts.aux, coil.number, coil.coilType);
-                break;
-            case kTmr:
-                Count(counts.tmr, coil.number, coil.coilType);
-                break;
-            case kCnt:
-                Count(counts.cnt, coil.number, coil.coilType);
-                break;
-            case kScr:
-                Count(counts.scr, coil.number, coil.coilType);
-                break;
-            case kSmA:
-                CountPlain(counts.smA, coil.number, coil.coilType);
-                break;
-            case kSmB:
-                CountPlain(counts.smB, coil.number, coil.coilType);
-                break;
-            case kTmrTick:
-                CountPlain(counts.tick, coil.number, coil.coilType);
-                break;
-            default:
-                break;
+    explicit CoilCounts(const LadderDiagram& d) {
+        for (int l = 1; l <= kLineCount; ++l) {
+            const CoilCell& coil = d.Coil(l);
+            if (IsValidCoilOperand(coil.kind, coil.number) && coil.coilType >= 0 &&
+                coil.coilType < CoilTypeCount(coil.kind))
+                ++counts_[coil.kind][coil.number][coil.coilType];
         }
     }
-    return counts;
-}
+    const TypeCounts& Of(int32_t kind, int number) const { return counts_[kind][number]; }
+
+  private:
+    static constexpr int kMostNumbers = kAuxiliaryCount;
+    std::array<std::array<TypeCounts, kMostNumbers + 1>, kElementKindCount> counts_{};
+};
 
 bool AnyAbove1(const std::array<int, kBitCoilTypes>& k) {
     for (int count : k)
@@ -159,42 +109,48 @@ bool ScreenCoilsClash(const std::array<int, kBitCoilTypes>& k) {
            (k[1] == 1 && (k[2] || k[4])) || (k[2] == 1 && k[4] != 0) || (k[3] == 1 && k[5] != 0);
 }
 
-SyntaxCheckResult UseFault(SyntaxRule rule, const std::string& name, int messageIndex) {
-    return Fail(rule, MessageText::Literal(name).Add(messageIndex), std::nullopt);
+SyntaxCheckResult UseFault(SyntaxRule rule, const std::string& name, MessageId message) {
+    return Fail(rule, MessageText::Literal(name).Add(message), std::nullopt);
 }
 
 std::optional<SyntaxCheckResult> CheckUse(const LadderDiagram& d, Language language) {
-    const CoilCounts counts = CountCoils(d);
-    for (int n = 1; n <= kDQCount; ++n)
-        if (BitCoilsClash(counts.dq[n]))
-            return UseFault(SyntaxRule::DQUse, "DQ" + std::to_string(n), kMsgUsedMoreThanOnce);
-    for (int n = 1; n <= kAuxCount; ++n)
-        if (BitCoilsClash(counts.aux[n]))
-            return UseFault(SyntaxRule::AuxUse, "Aux" + std::to_string(n), kMsgUsedMoreThanOnce);
+    const CoilCounts counts(d);
+    for (int n = 1; n <= kDiscreteOutputCount; ++n)
+        if (BitCoilsClash(counts.Of(kDQ, n)))
+            return UseFault(SyntaxRule::DQUse, "DQ" + std::to_string(n),
+                            MessageId::UsedMoreThanOnceAsOutputCoil);
+    for (int n = 1; n <= kAuxiliaryCount; ++n)
+        if (BitCoilsClash(counts.Of(kAux, n)))
+            return UseFault(SyntaxRule::AuxUse, "Aux" + std::to_string(n),
+                            MessageId::UsedMoreThanOnceAsOutputCoil);
     for (int n = 1; n <= kTimerCount; ++n)
         for (int type = 0; type < kUnitCoilTypes; ++type)
-            if (counts.tmr[n][type] > 1)
+            if (counts.Of(kTmr, n)[type] > 1)
                 return UseFault(SyntaxRule::TimerUse,
                                 "Tmr" + std::to_string(n) + ", " + CoilTypeCaption(kTmr, type, language),
-                                kMsgTimerInputTwice);
+                                MessageId::TimerInputUsedMoreThanOnce);
     for (int n = 1; n <= kCounterCount; ++n)
         for (int type = 0; type < kUnitCoilTypes; ++type)
-            if (counts.cnt[n][type] > 1)
+            if (counts.Of(kCnt, n)[type] > 1)
                 return UseFault(SyntaxRule::CounterUse,
                                 "Cnt" + std::to_string(n) + ", " + CoilTypeCaption(kCnt, type, language),
-                                kMsgCounterInputTwice);
-    for (int n = 1; n <= kScrCount; ++n)
-        if (ScreenCoilsClash(counts.scr[n]))
-            return UseFault(SyntaxRule::ScreenUse, "Scr" + std::to_string(n), kMsgUsedMoreThanOnce);
-    for (int n = 1; n <= kSmInputCoilCount; ++n)
-        if (counts.smA[n] > 1)
-            return UseFault(SyntaxRule::SmAUse, StateMachineInputName('A', n), kMsgUsedMoreThanOnce);
-    for (int n = 1; n <= kSmInputCoilCount; ++n)
-        if (counts.smB[n] > 1)
-            return UseFault(SyntaxRule::SmBUse, StateMachineInputName('B', n), kMsgUsedMoreThanOnce);
+                                MessageId::CounterInputUsedMoreThanOnce);
+    for (int n = 1; n < kRunTimeScreenCount; ++n)  // Scr1 … Scr32
+        if (ScreenCoilsClash(counts.Of(kScr, n)))
+            return UseFault(SyntaxRule::ScreenUse, "Scr" + std::to_string(n),
+                            MessageId::UsedMoreThanOnceAsOutputCoil);
+    for (int n = 1; n <= kSmInputRowCount; ++n)
+        if (counts.Of(kSmA, n)[0] > 1)
+            return UseFault(SyntaxRule::SmAUse, StateMachineInputName('A', n),
+                            MessageId::UsedMoreThanOnceAsOutputCoil);
+    for (int n = 1; n <= kSmInputRowCount; ++n)
+        if (counts.Of(kSmB, n)[0] > 1)
+            return UseFault(SyntaxRule::SmBUse, StateMachineInputName('B', n),
+                            MessageId::UsedMoreThanOnceAsOutputCoil);
     for (int n = 1; n <= kTimerTickCount; ++n)
-        if (counts.tick[n] > 1)
-            return UseFault(SyntaxRule::TimerTickUse, "TmrTick" + std::to_string(n), kMsgUsedMoreThanOnce);
+        if (counts.Of(kTmrTick, n)[0] > 1)
+            return UseFault(SyntaxRule::TimerTickUse, "TmrTick" + std::to_string(n),
+                            MessageId::UsedMoreThanOnceAsOutputCoil);
     return std::nullopt;
 }
 
@@ -214,12 +170,12 @@ bool CoilExists(const CoilCell& cell) {
 }
 
 MessageText UnknownElementText(Language language) {
-    return MessageText::Literal(
-        Pick(language,
-             "This cell holds an element that does not exist (the file may be damaged). "
-             "Clear the cell or choose its element again...",
-             "Bu hücrede tanımsız bir eleman var (dosya bozuk olabilir). "
-             "Hücreyi silin veya elemanını yeniden seçin..."));
+    constexpr BilingualText kText{
+        "This cell holds an element that does not exist (the file may be damaged). "
+        "Clear the cell or choose its element again...",
+        "Bu hücrede tanımsız bir eleman var (dosya bozuk olabilir). "
+        "Hücreyi silin veya elemanını yeniden seçin..."};
+    return MessageText::Literal(kText.In(language));
 }
 
 // Files may carry any values; the rules above read such cells safely, but the simulator and the
@@ -255,7 +211,8 @@ SyntaxCheckResult CheckSyntax(const Project& project, Language language) {
     } else if (auto useFault = CheckUse(blocks.diagram, language)) {
         result = std::move(*useFault);
     } else if (formats.anyInconsistent) {
-        result = Fail(SyntaxRule::AnalogFormats, MessageText::Of(kMsgAnalogFormats), std::nullopt);
+        result = Fail(SyntaxRule::AnalogFormats, MessageText::Of(MessageId::AnalogFormatsInconsistent),
+                      std::nullopt);
         result.kind = MessageKind::Warning;
     } else if (auto unknown = CheckElementsExist(blocks.diagram, language)) {
         result = std::move(*unknown);

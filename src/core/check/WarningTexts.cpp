@@ -8,13 +8,8 @@ namespace kt7 {
 
 namespace {
 
-struct WarningTextPair {
-    const char* english;
-    const char* turkish;
-};
-
 // clang-format off
-constexpr WarningTextPair kWarningTexts[] = {
+constexpr BilingualText kWarningTexts[] = {
     /*  1 */ {"Discrete Output (DQ|) is used in \"Contact\" section but not in \"Coil\" section...",
                "Sayısal Çıkış (DQ|), \"kontak\" kısmında var, \"çıkış\" kısmında yok..."},
     /*  2 */ {"Discrete Output (DQ|) has SET input but no RESET input...",
@@ -110,8 +105,7 @@ static_assert(std::size(kWarningTexts) == kWarningTextCount);
 
 const char* WarningText(int index, Language language) {
     if (index < 1 || index > kWarningTextCount) return "";
-    const WarningTextPair& pair = kWarningTexts[index - 1];
-    return Pick(language, pair.english, pair.turkish);
+    return kWarningTexts[index - 1].In(language);
 }
 
 }  // namespace kt7

@@ -9,10 +9,6 @@ namespace kt7 {
 
 namespace {
 
-constexpr int kDQCount = 20;
-constexpr int kAuxCount = 48;
-constexpr int kScrCount = 32;
-constexpr int kSmInputCoilCount = 20;
 constexpr int kSmEnableInput = 4;   // SmAEn / SmBEn
 constexpr int kSmFirstInInput = 5;  // SmAIn1 / SmBIn1
 constexpr int kBacklightAux48Relay = 48;
@@ -35,133 +31,58 @@ constexpr int kFirstExtensionAnIn = 3;
 constexpr int kLastExtensionAnIn = 4;
 constexpr int kExtensionPtc = kPtc2;
 
-struct BitElementUse {
+// How the diagram uses one element: as a contact, as a coil and with which coil types.
+struct ElementUse {
     bool contact = false;
     bool coil = false;
-    std::array<bool, 6> type{};  // plain, toggle/timed, SET latch, RESET latch, SET pulse, RESET pulse
+    // DQ/Aux/Scr: plain, toggle/timed, SET latch, RESET latch, SET pulse, RESET pulse;
+    // Tmr/Cnt: START / Count IN, RESET / Reset IN, GATE / Direction IN.
+    std::array<bool, 6> type{};
 
     bool Set() const { return type[2] || type[4]; }
     bool Reset() const { return type[3] || type[5]; }
 };
 
-struct UnitElementUse {
-    bool contact = false;
-    bool coil = false;
-    std::array<bool, 3> type{};  // START / Count IN, RESET / Reset IN, GATE / Direction IN
-};
-
-struct MachineUse {
-    bool used = false;
-    std::array<bool, kSmInputCoilCount + 1> inputCoil{};  // 1 … 20
-};
-
-struct DiagramUse {
-    std::array<BitElementUse, kDQCount + 1> dq{};
-    std::array<BitElementUse, kAuxCount + 1> aux{};
-    std::array<UnitElementUse, kTimerCount + 1> tmr{};
-    std::array<UnitElementUse, kCounterCount + 1> cnt{};
-    std::array<BitElementUse, kScrCount + 1> scr{};
-    std::array<MachineUse, kSmMachineCount> machine{};
-    std::array<bool, kTimerTickCount + 1> tickCoil{};
-    std::array<bool, kAnalogComparatorCount + 1> anCmpContact{};
-    std::array<bool, kSystemFlagCount + 1> sysContact{};
-    bool extensionInput = false;   // DIn 15 … 28 as a contact
-    bool extensionOutput = false;  // DQ 11 … 20 as a contact or a coil
-};
-
-template <size_t N, typename T>
-T* Element(std::array<T, N>& elements, int32_t number) {
-    return number >= 1 && number < static_cast<int32_t>(N) ? &elements[number] : nullptr;
-}
-
-void NoteCoilType(BitElementUse& use, int32_t type) {
-    use.coil = true;
-    if (type >= 0 && type < static_cast<int32_t>(use.type.size())) use.type[type] = true;
-}
-
-void NoteCoilType(UnitElementUse& use, int32_t type) {
-    use.coil = true;
-    if (type >= 0 && type < static_cast<int32_t>(use.type.size())) use.type[type] = true;
-}
-
-bool IsExtensionOutput(int32_t number) {
-    return number >= kFirstExtensionOutput && number <= kLastExtensionOutput;
-}
-
-DiagramUse GatherUse(const LadderDiagram& diagram) {
-    DiagramUse use;
-    for (int c = 1; c <= kContactColumns; ++c)
+class DiagramUse {
+  public:
+    explicit DiagramUse(const LadderDiagram& diagram) {
+        for (int c = 1; c <= kContactColumns; ++c)
+            for (int l = 1; l <= kLineCount; ++l) {
+                const ContactCell& cell = diagram.Contact(c, l);
+                if (cell.kind < 0 || cell.kind >= kElementKindCount) continue;
+                kindUsed_[cell.kind] = true;
+                if (IsValidContactOperand(cell.kind, cell.number))
+                    elements_[cell.kind][cell.number].contact = true;
+            }
         for (int l = 1; l <= kLineCount; ++l) {
-            const ContactCell& cell = diagram.Contact(c, l);
-            switch (cell.kind) {
-                case kDIn:
-                    if (cell.number >= kFirstExtensionInput && cell.number <= kLastExtensionInput)
-                        use.extensionInput = true;
-                    break;
-                case kDQ:
-                    if (auto* e = Element(use.dq, cell.number)) e->contact = true;
-                    if (IsExtensionOutput(cell.number)) use.extensionOutput = true;
-                    break;
-                case kAux:
-                    if (auto* e = Element(use.aux, cell.number)) e->contact = true;
-                    break;
-                case kTmr:
-                    if (auto* e = Element(use.tmr, cell.number)) e->contact = true;
-                    break;
-                case kCnt:
-                    if (auto* e = Element(use.cnt, cell.number)) e->contact = true;
-                    break;
-                case kSmA:
-                    use.machine[kSmMachineA].used = true;
-                    break;
-                case kSmB:
-                    use.machine[kSmMachineB].used = true;
-                    break;
-                case kAnCmp:
-                    if (auto* e = Element(use.anCmpContact, cell.number)) *e = true;
-                    break;
-                case kSys:
-                    if (auto* e = Element(use.sysContact, cell.number)) *e = true;
-                    break;
-                default:
-                    break;
-            }
-        }
-    for (int l = 1; l <= kLineCount; ++l) {
-        const CoilCell& coil = diagram.Coil(l);
-        switch (coil.kind) {
-            case kDQ:
-                if (auto* e = Element(use.dq, coil.number)) NoteCoilType(*e, coil.coilType);
-                if (IsExtensionOutput(coil.number)) use.extensionOutput = true;
-                break;
-            case kAux:
-                if (auto* e = Element(use.aux, coil.number)) NoteCoilType(*e, coil.coilType);
-                break;
-            case kTmr:
-                if (auto* e = Element(use.tmr, coil.number)) NoteCoilType(*e, coil.coilType);
-                break;
-            case kCnt:
-                if (auto* e = Element(use.cnt, coil.number)) NoteCoilType(*e, coil.coilType);
-                break;
-            case kScr:
-                if (auto* e = Element(use.scr, coil.number)) NoteCoilType(*e, coil.coilType);
-                break;
-            case kSmA:
-            case kSmB: {
-                MachineUse& machine = use.machine[coil.kind == kSmA ? kSmMachineA : kSmMachineB];
-                machine.used = true;
-                if (auto* e = Element(machine.inputCoil, coil.number)) *e = true;
-                break;
-            }
-            case kTmrTick:
-                if (auto* e = Element(use.tickCoil, coil.number)) *e = true;
-                break;
-            default:
-                break;
+            const CoilCell& coil = diagram.Coil(l);
+            if (coil.kind < 0 || coil.kind >= kElementKindCount) continue;
+            kindUsed_[coil.kind] = true;
+            if (!IsValidCoilOperand(coil.kind, coil.number)) continue;
+            ElementUse& use = elements_[coil.kind][coil.number];
+            use.coil = true;
+            if (coil.coilType >= 0 && coil.coilType < CoilTypeCount(coil.kind))
+                use.type[coil.coilType] = true;
         }
     }
-    return use;
-}
+
+    const ElementUse& Of(int32_t kind, int number) const { return elements_[kind][number]; }
+    // Any cell of the kind, whatever its number.
+    bool KindUsed(int32_t kind) const { return kindUsed_[kind]; }
+    // An extension module element: DIn 15 … 28 as a contact, DQ 11 … 20 as a contact or a coil.
+    bool ExtensionUsed() const {
+        for (int n = kFirstExtensionInput; n <= kLastExtensionInput; ++n)
+            if (Of(kDIn, n).contact) return true;
+        for (int n = kFirstExtensionOutput; n <= kLastExtensionOutput; ++n)
+            if (Of(kDQ, n).contact || Of(kDQ, n).coil) return true;
+        return false;
+    }
+
+  private:
+    static constexpr int kMostNumbers = kAuxiliaryCount;
+    std::array<std::array<ElementUse, kMostNumbers + 1>, kElementKindCount> elements_{};
+    std::array<bool, kElementKindCount> kindUsed_{};
+};
 
 class WarningCollector {
   public:
@@ -211,8 +132,8 @@ bool Aux48DrivesBacklight(const ProjectBlocks& blocks) {
 }
 
 void OutputWarnings(const DiagramUse& use, WarningCollector& out) {
-    for (int n = 1; n <= kDQCount; ++n) {
-        const BitElementUse& dq = use.dq[n];
+    for (int n = 1; n <= kDiscreteOutputCount; ++n) {
+        const ElementUse& dq = use.Of(kDQ, n);
         if (dq.contact && !dq.coil) out.Add(n, 1);
         if (dq.Set() && !dq.Reset()) out.Add(n, 2);
         if (dq.Reset() && !dq.Set()) out.Add(n, 3);
@@ -220,8 +141,8 @@ void OutputWarnings(const DiagramUse& use, WarningCollector& out) {
 }
 
 void AuxWarnings(const DiagramUse& use, bool aux48Backlight, WarningCollector& out) {
-    for (int n = 1; n <= kAuxCount; ++n) {
-        const BitElementUse& aux = use.aux[n];
+    for (int n = 1; n <= kAuxiliaryCount; ++n) {
+        const ElementUse& aux = use.Of(kAux, n);
         if (aux.contact && !aux.coil) out.Add(n, 4);
         if (aux.coil && !aux.contact && !(n == kBacklightAux48Relay && aux48Backlight)) out.Add(n, 5);
         if (aux.Set() && !aux.Reset()) out.Add(n, 6);
@@ -231,7 +152,7 @@ void AuxWarnings(const DiagramUse& use, bool aux48Backlight, WarningCollector& o
 
 void TimerWarnings(const ProjectBlocks& blocks, const DiagramUse& use, WarningCollector& out) {
     for (int n = 1; n <= kTimerCount; ++n) {
-        const UnitElementUse& tmr = use.tmr[n];
+        const ElementUse& tmr = use.Of(kTmr, n);
         const int32_t mode = blocks.timers[n - 1].function;
         const bool start = tmr.type[0], reset = tmr.type[1], gate = tmr.type[2];
         if (tmr.contact && !tmr.coil) out.Add(n, 8);
@@ -251,7 +172,7 @@ void TimerWarnings(const ProjectBlocks& blocks, const DiagramUse& use, WarningCo
 
 void CounterWarnings(const DiagramUse& use, WarningCollector& out) {
     for (int n = 1; n <= kCounterCount; ++n) {
-        const UnitElementUse& cnt = use.cnt[n];
+        const ElementUse& cnt = use.Of(kCnt, n);
         const bool count = cnt.type[0], reset = cnt.type[1], direction = cnt.type[2];
         if (cnt.contact && !cnt.coil) out.Add(n, 16);
         if (cnt.coil && !cnt.contact) out.Add(n, 17);
@@ -262,8 +183,8 @@ void CounterWarnings(const DiagramUse& use, WarningCollector& out) {
 }
 
 void ScreenWarnings(const DiagramUse& use, WarningCollector& out) {
-    for (int n = 1; n <= kScrCount; ++n) {
-        const BitElementUse& scr = use.scr[n];
+    for (int n = 1; n < kRunTimeScreenCount; ++n) {  // Scr1 … Scr32
+        const ElementUse& scr = use.Of(kScr, n);
         if (scr.Set() && !scr.Reset()) out.Add(n, 21);
         if (scr.Reset() && !scr.Set() && !scr.type[1]) out.Add(n, 22);
     }
@@ -285,12 +206,13 @@ int WatchedInput(const SmCondition& condition) {
     return condition.input - kSmConditionFirstInput + 1;
 }
 
-void MachineWarnings(const ProjectBlocks& blocks, int machine, const MachineUse& use,
+void MachineWarnings(const ProjectBlocks& blocks, int machine, const DiagramUse& use,
                      std::array<bool, kTimerTickCount + 1>& tickUnitUsed, WarningCollector& out) {
-    if (!use.used) return;
+    const int32_t kind = machine == kSmMachineA ? kSmA : kSmB;
+    if (!use.KindUsed(kind)) return;
     const MachineTexts& texts = kMachineTexts[machine];
     const StateMachineBlock& sm = blocks.stateMachines;
-    if (!use.inputCoil[kSmEnableInput]) out.Add(1, texts.noEnable);
+    if (!use.Of(kind, kSmEnableInput).coil) out.Add(1, texts.noEnable);
     const SmState& first = sm.State(machine, 1);
     if (!Active(first.conditions[0]) && !Active(first.conditions[1])) out.Add(1, texts.state1NoNext);
     for (int s = 1; s <= kSmStateCount; ++s) {
@@ -317,8 +239,8 @@ void MachineWarnings(const ProjectBlocks& blocks, int machine, const MachineUse&
         const SmState& state = sm.State(machine, s);
         const int in1 = WatchedInput(state.conditions[0]);
         const int in2 = WatchedInput(state.conditions[1]);
-        if (in1 != 0 && !use.inputCoil[kSmFirstInInput + in1 - 1]) out.Add(s, texts.inputC1);
-        if (in2 != 0 && !use.inputCoil[kSmFirstInInput + in2 - 1]) out.Add(s, texts.inputC2);
+        if (in1 != 0 && !use.Of(kind, kSmFirstInInput + in1 - 1).coil) out.Add(s, texts.inputC1);
+        if (in2 != 0 && !use.Of(kind, kSmFirstInInput + in2 - 1).coil) out.Add(s, texts.inputC2);
     }
 }
 
@@ -371,7 +293,7 @@ RtcUsage CheckRTCUsage(const LadderDiagram& diagram) {
 
 WarningList CheckWarnings(const Project& project, Language language) {
     const ProjectBlocks& blocks = project.Blocks();
-    const DiagramUse use = GatherUse(blocks.diagram);
+    const DiagramUse use(blocks.diagram);
     WarningCollector out(language);
 
     OutputWarnings(use, out);
@@ -386,27 +308,28 @@ WarningList CheckWarnings(const Project& project, Language language) {
         if (timer.timeUnit == kUnitTmrTick1) tickUnitUsed[1] = true;
         if (timer.timeUnit == kUnitTmrTick2) tickUnitUsed[2] = true;
     }
-    MachineWarnings(blocks, kSmMachineA, use.machine[kSmMachineA], tickUnitUsed, out);
-    MachineWarnings(blocks, kSmMachineB, use.machine[kSmMachineB], tickUnitUsed, out);
+    MachineWarnings(blocks, kSmMachineA, use, tickUnitUsed, out);
+    MachineWarnings(blocks, kSmMachineB, use, tickUnitUsed, out);
     for (int t = 1; t <= kTimerTickCount; ++t)
-        if (tickUnitUsed[t] && !use.tickCoil[t]) out.Add(t, 37);
+        if (tickUnitUsed[t] && !use.Of(kTmrTick, t).coil) out.Add(t, 37);
 
     bool extensionAnalog = false;
     for (int n = 1; n <= kAnalogComparatorCount; ++n) {
-        if (!use.anCmpContact[n]) continue;
+        if (!use.Of(kAnCmp, n).contact) continue;
         const AnalogComparatorRecord& record = blocks.analogComparators[n - 1];
-        if (ParameterIs(record, kAnalogParameterPtc, kPtc1) && !use.sysContact[kSysErrPtc1]) out.Add(n, 38);
-        if (ParameterIs(record, kAnalogParameterPtc, kPtc2) && !use.sysContact[kSysErrPtc2]) out.Add(n, 39);
+        if (ParameterIs(record, kAnalogParameterPtc, kPtc1) && !use.Of(kSys, kSysErrPtc1).contact)
+            out.Add(n, 38);
+        if (ParameterIs(record, kAnalogParameterPtc, kPtc2) && !use.Of(kSys, kSysErrPtc2).contact)
+            out.Add(n, 39);
         if (UsesExtensionAnalog(record)) extensionAnalog = true;
     }
 
     const RtcUsage rtc = CheckRTCUsage(blocks.diagram);
     if ((rtc.weeklyAlarm || rtc.yearlyAlarm) && !rtc.errRtc) out.Add(0, 43);
 
-    if (RetentionActive(blocks)) out.Add(1, use.sysContact[kSysErrRetention] ? 40 : 41);
+    if (RetentionActive(blocks)) out.Add(1, use.Of(kSys, kSysErrRetention).contact ? 40 : 41);
 
-    if ((use.extensionInput || use.extensionOutput || extensionAnalog) && !use.sysContact[kSysErrCommG1])
-        out.Add(0, 42);
+    if ((use.ExtensionUsed() || extensionAnalog) && !use.Of(kSys, kSysErrCommG1).contact) out.Add(0, 42);
 
     return out.Finish();
 }

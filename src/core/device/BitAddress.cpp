@@ -64,10 +64,6 @@ constexpr ContactBlocks ContactBlocksOf(int32_t kind) {
 
 }  // namespace
 
-bool ContactKindRefusesEdges(int32_t kind) {
-    return kind == kPswd || kind == kCfgFlg || kind == kRTCWA || kind == kRTCYA;
-}
-
 uint16_t ContactBitAddress(int32_t kind, int32_t number, int32_t variant) {
     if (kind < 0 || kind >= kContactTableSize) return 0;
     const ContactBlocks blocks = ContactBlocksOf(kind);

@@ -20,9 +20,6 @@ constexpr uint16_t BitAddress(int firstByte, int number) {
 // 0 … 3, or an edge variant on Pswd, CfgFlg, RTCWA or RTCYA.
 uint16_t ContactBitAddress(int32_t kind, int32_t number, int32_t variant);
 
-// True for the contact kinds that have no edge variants.
-bool ContactKindRefusesEdges(int32_t kind);
-
 // Address of a coil; 0 for an empty coil, a kind without coil bits, a number outside the kind's
 // range or a coil type the kind does not have.
 uint16_t CoilBitAddress(int32_t kind, int32_t number, int32_t coilType);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 
 #include "device/DeviceConversation.h"
 
@@ -26,20 +25,20 @@ std::string Padded(uint16_t value, size_t digits) {
 
 }  // namespace
 
-int CalibrationStartMessage(CalibrationStart outcome) {
+std::optional<MessageId> CalibrationStartMessage(CalibrationStart outcome) {
     switch (outcome) {
         case CalibrationStart::Started:
-            return -1;
+            return std::nullopt;
         case CalibrationStart::UnlistedType:
-            return 62;
+            return MessageId::DeviceNotSupportedVisitWeb;
         case CalibrationStart::VersionMismatch:
-            return 63;
+            return MessageId::FirmwareVersionMismatch;
         case CalibrationStart::Modem:
-            return 170;
+            return MessageId::DialUpModemOnPort;
         case CalibrationStart::NoResponse:
             break;
     }
-    return 34;
+    return MessageId::DeviceDoesNotRespond;
 }
 
 std::optional<TrimPlan> TrimPlanForBar(TrimBar bar, int position) {
@@ -84,17 +83,6 @@ std::string PtcReadingText(uint16_t reading) {
     std::string digits = Padded(reading, 4);
     digits.insert(digits.size() - 1, ".");
     return (reading < 1000 ? " " : "") + digits + " Ohm";
-}
-
-ClockSnapshot LocalClockSnapshot() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
 uint8_t ToBcd(int value) {
@@ -162,7 +150,7 @@ bool CalibrationConversation::MoveTrimBar(TrimBar bar, int position) {
 }
 
 bool CalibrationConversation::LoadDateTime() {
-    ClockSnapshot now;
+    CalendarDateTime now;
     if (!Retry(link_, [&] {
             now = clock_();
             return link_.SetKey() && link_.Exchange(kDeviceCommand, kSubClockYear,

@@ -1,7 +1,7 @@
 #pragma once
 // The calibration conversation: the service window drives these steps on an open port and shows
 // their results. Every step follows the retry rule of the download (seven failed exchanges end the
-// run); the window stops the run and shows message 34 when a step returns false.
+// run); the window stops the run and shows DeviceDoesNotRespond when a step returns false.
 
 #include <array>
 #include <cstdint>
@@ -10,12 +10,14 @@
 #include <string>
 
 #include "device/FrameProtocol.h"
+#include "model/Calendar.h"
+#include "lang/MessageIds.h"
 
 namespace kt7 {
 
 enum class CalibrationStart { Started, NoResponse, UnlistedType, VersionMismatch, Modem };
-// Message of a failed START: 34, 62, 63 or 170 (error dialogs); -1 for Started.
-int CalibrationStartMessage(CalibrationStart outcome);
+// Error message of a failed START; nullopt for Started.
+std::optional<MessageId> CalibrationStartMessage(CalibrationStart outcome);
 
 constexpr uint16_t kFirstCalibrationVersion = 514;
 constexpr uint16_t kLastCalibrationVersion = 516;
@@ -49,16 +51,6 @@ constexpr int32_t kMaximumCrystalFrequency = 3280000;
 std::string VoltReadingText(uint16_t reading);
 std::string PtcReadingText(uint16_t reading);
 
-// The PC's date and time at one moment.
-struct ClockSnapshot {
-    int year = 2000;
-    int month = 1;
-    int day = 1;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
-ClockSnapshot LocalClockSnapshot();
 // Tens × 16 + units of 0 … 99.
 uint8_t ToBcd(int value);
 
@@ -68,7 +60,7 @@ class CalibrationConversation {
   public:
     // `clock` gives the snapshots of the date/time loads (the PC's local clock unless a test fixes it).
     explicit CalibrationConversation(FrameLink& link,
-                                     std::function<ClockSnapshot()> clock = LocalClockSnapshot)
+                                     std::function<CalendarDateTime()> clock = LocalDateTimeNow)
         : link_(link), clock_(std::move(clock)) {}
 
     // START on an opened port: connect, type, version 514 … 516, enter calibration.
@@ -96,7 +88,7 @@ class CalibrationConversation {
     bool Command(uint8_t subCommand, uint8_t argument, uint16_t* value = nullptr);
 
     FrameLink& link_;
-    std::function<ClockSnapshot()> clock_;
+    std::function<CalendarDateTime()> clock_;
     std::string modelName_;
     uint16_t firmwareVersion_ = 0;
 };

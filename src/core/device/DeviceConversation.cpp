@@ -64,8 +64,8 @@ bool Ask(UserDialogs& dialogs, const MessageText& text) {
     return dialogs.Show(text, MessageKind::Warning, kButtonYes | kButtonNo, kDefaultFirst) == kResultFirst;
 }
 
-void Tell(UserDialogs& dialogs, int index, MessageKind kind) {
-    dialogs.Show(MessageText::Of(index), kind, kButtonOk, kDefaultFirst);
+void Tell(UserDialogs& dialogs, MessageId message, MessageKind kind) {
+    dialogs.Show(MessageText::Of(message), kind, kButtonOk, kDefaultFirst);
 }
 
 // Moves words between the images and the device, group by group, in the speed's frames.
@@ -248,7 +248,7 @@ DownloadReport HandleDownload(int mode, const Project& project, const DeviceImag
         return report;
     }
 
-    if (report.clockMissing && !Ask(dialogs, MessageText::Of(247))) {
+    if (report.clockMissing && !Ask(dialogs, MessageText::Of(MessageId::NoClockDownloadQuestion))) {
         report.result = kResultCancelled;
         return report;
     }
@@ -264,9 +264,10 @@ DownloadReport HandleDownload(int mode, const Project& project, const DeviceImag
     }
     report.offsetList = AnalogOffsetList(offsets);
     if (!report.offsetList.empty()) {
-        if (!Ask(dialogs, MessageText::Literal(report.offsetList).Add(248))) {
+        if (!Ask(dialogs,
+                 MessageText::Literal(report.offsetList).Add(MessageId::AnalogOffsetsResetQuestion))) {
             report.parameterStart = kFirstKeptParameterWord;
-        } else if (!Ask(dialogs, MessageText::Of(249))) {
+        } else if (!Ask(dialogs, MessageText::Of(MessageId::AnalogOffsetsResetConfirm))) {
             report.result = kResultCancelled;
             return report;
         }
@@ -322,9 +323,12 @@ DownloadReport HandleDownload(int mode, const Project& project, const DeviceImag
     if (!transfer.ReadProgramGroup(0, headerReadBack)) return report;
     if (headerReadBack != headerWords) return report;
 
-    if (report.clockMissing) Tell(dialogs, 253, MessageKind::Warning);
+    if (report.clockMissing) Tell(dialogs, MessageId::NoClockHardware, MessageKind::Warning);
     if (!report.offsetList.empty())
-        Tell(dialogs, report.parameterStart == kFirstParameterWord ? 251 : 252, MessageKind::Warning);
+        Tell(dialogs,
+             report.parameterStart == kFirstParameterWord ? MessageId::AnalogOffsetsReset
+                                                          : MessageId::AnalogOffsetsUnchanged,
+             MessageKind::Warning);
     report.result = kResultDownloaded;
     return report;
 }
@@ -334,37 +338,39 @@ MessageText DownloadResultMessage(const DownloadReport& report, MessageKind* kin
     MessageText text;
     switch (report.result) {
         case kResultDownloaded:
-            text = MessageText::Of(61);
+            text = MessageText::Of(MessageId::DownloadSuccessful);
             shownKind = MessageKind::Information;
             break;
         case kResultUnsupportedDevice:
-            text = MessageText::Of(62);
+            text = MessageText::Of(MessageId::DeviceNotSupportedVisitWeb);
             break;
         case kResultOldFirmware:
-            text = MessageText::Of(203).Add(FirmwareVersionText(report.firmwareVersion) + " .").Add(63);
+            text = MessageText::Of(MessageId::DeviceFirmwareVersionIs)
+                       .Add(FirmwareVersionText(report.firmwareVersion) + " .")
+                       .Add(MessageId::FirmwareVersionMismatch);
             break;
         case kResultErased:
-            text = MessageText::Of(65);
+            text = MessageText::Of(MessageId::DeviceErased);
             shownKind = MessageKind::Information;
             break;
         case kResultModem:
-            text = MessageText::Of(170);
+            text = MessageText::Of(MessageId::DialUpModemOnPort);
             break;
         case kResultCancelled:
-            text = MessageText::Of(250);
+            text = MessageText::Of(MessageId::DownloadCancelledByUser);
             shownKind = MessageKind::Warning;
             break;
         case kResultMissingFeatures:
-            text = MessageText::Of(267)
+            text = MessageText::Of(MessageId::ConnectedDeviceIsV)
                        .Add(FirmwareVersionText(report.firmwareVersion))
-                       .Add(268)
+                       .Add(MessageId::FeaturesNotSupported)
                        .Add(report.required.text)
-                       .Add(269)
+                       .Add(MessageId::MinimumVersionShouldBeV)
                        .Add(FirmwareVersionText(static_cast<uint16_t>(report.required.version)))
-                       .Add(270);
+                       .Add(MessageId::DownloadNotPossible);
             break;
         default:
-            text = MessageText::Of(34);
+            text = MessageText::Of(MessageId::DeviceDoesNotRespond);
             break;
     }
     if (kind != nullptr) *kind = shownKind;
@@ -388,9 +394,11 @@ DownloadReport HandleDownloadAll(int mode, const Project& project, SerialLink& p
         report.imagesBuilt = false;
         return report;
     }
+    if (options.started) options.started();
     FrameLink link(port);
     OpenPort(port, portName, dialogs);
     const DownloadReport report = HandleDownload(mode, project, images, link, dialogs, options);
+    if (options.finished) options.finished();
     ShowDownloadResult(report, dialogs);
     ClosePort(port);
     return report;
@@ -430,21 +438,21 @@ MessageText CheckDeviceMessage(const CheckDeviceReport& report, MessageKind* kin
     MessageText text;
     switch (report.outcome) {
         case CheckOutcome::Success:
-            text = MessageText::Of(211)
+            text = MessageText::Of(MessageId::DeviceType)
                        .Add(report.modelName)
-                       .Add(212)
+                       .Add(MessageId::FirmwareVersion)
                        .Add(FirmwareVersionText(report.firmwareVersion));
             shownKind = MessageKind::Information;
             break;
         case CheckOutcome::UnlistedType:
-            text = MessageText::Of(210);
+            text = MessageText::Of(MessageId::UnknownDeviceType);
             shownKind = MessageKind::Warning;
             break;
         case CheckOutcome::Modem:
-            text = MessageText::Of(170);
+            text = MessageText::Of(MessageId::DialUpModemOnPort);
             break;
         case CheckOutcome::NoResponse:
-            text = MessageText::Of(34);
+            text = MessageText::Of(MessageId::DeviceDoesNotRespond);
             break;
     }
     if (kind != nullptr) *kind = shownKind;
@@ -473,7 +481,7 @@ bool ResetDevice(SerialLink& port, const std::string& portName, UserDialogs& dia
     OpenPort(port, portName, dialogs);
     const bool ok = ResetDeviceConversation(link);
     ClosePort(port);
-    if (!ok) Tell(dialogs, 34, MessageKind::Error);
+    if (!ok) Tell(dialogs, MessageId::DeviceDoesNotRespond, MessageKind::Error);
     return ok;
 }
 

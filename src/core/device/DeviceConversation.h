@@ -75,6 +75,10 @@ struct DownloadOptions {
     Language language = Language::English;                      // of the composed texts (feature list)
     std::function<void()> progress;                             // one progress step
     std::function<void(const std::string& model)> deviceNamed;  // the model, once identified
+    // HandleDownloadAll: the images are built and the port is about to open; the conversation is
+    // over and its final message comes next. The editor shows its busy state in between.
+    std::function<void()> started;
+    std::function<void()> finished;
 };
 
 // The download (mode 0) or erase (mode 1) conversation on an opened link; the success notes
@@ -109,7 +113,7 @@ CheckDeviceReport CheckDevice(SerialLink& port, const std::string& portName, Use
 
 // Reset (reboot) on an opened link; true when the device took the command.
 bool ResetDeviceConversation(FrameLink& link);
-// Open, reset, close; message 34 on failure, nothing on success. The question whether to reset is
+// Open, reset, close; DeviceDoesNotRespond on failure, nothing on success. The question whether to reset is
 // the caller's.
 bool ResetDevice(SerialLink& port, const std::string& portName, UserDialogs& dialogs);
 

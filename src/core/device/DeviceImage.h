@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lang/Messages.h"
+#include "model/Calendar.h"
 #include "model/ProjectBlocks.h"
 
 namespace kt7 {
@@ -35,18 +36,8 @@ struct DeviceImages {
     ParameterImage parameters{};
 };
 
-// A calendar date (the PC's local date unless a caller fixes it).
-struct CalendarDate {
-    int year = 2000;
-    int month = 1;  // 1 … 12
-    int day = 1;    // 1 … 31
-};
-
-// Today's date on the PC's local clock.
-CalendarDate TodayLocalDate();
-
 // One refused contact cell: an edge variant on a kind that has none (Pswd, CfgFlg, RTCWA,
-// RTCYA). `message` is the error the user sees for it (message 226 rising, 227 falling).
+// RTCYA). `message` is the error the user sees for it (RisingEdgeNotValid, FallingEdgeNotValid).
 struct ImageError {
     int column = 0;  // 1 … 5
     int line = 0;    // 1 … 256

@@ -7,9 +7,6 @@ namespace kt7 {
 
 namespace {
 
-constexpr int kMessageRisingEdgeNotValid = 226;
-constexpr int kMessageFallingEdgeNotValid = 227;
-
 void PutWord(ProgramImage& image, size_t offset, uint16_t word) {
     image[offset] = static_cast<uint8_t>(word & 0xFF);
     image[offset + 1] = static_cast<uint8_t>(word >> 8);
@@ -69,10 +66,10 @@ void EncodeDiagram(const LadderDiagram& diagram, ProgramImage& image, std::vecto
         for (int line = 1; line <= kLineCount; ++line) {
             const ContactCell& cell = diagram.Contact(column, line);
             const size_t wordOffset = contactBase + static_cast<size_t>(line - 1) * 2;
-            if (ContactKindRefusesEdges(cell.kind) &&
+            if (OperandKindOf(cell.kind).refusesEdgeVariants &&
                 (cell.variant == kRisingEdge || cell.variant == kFallingEdge)) {
-                const int message =
-                    cell.variant == kRisingEdge ? kMessageRisingEdgeNotValid : kMessageFallingEdgeNotValid;
+                const MessageId message = cell.variant == kRisingEdge ? MessageId::RisingEdgeNotValid
+                                                                      : MessageId::FallingEdgeNotValid;
                 errors.push_back({column, line, MessageText::Of(message)});
                 PutWord(image, wordOffset, kEmptyContactWord);
             } else {

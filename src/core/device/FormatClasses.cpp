@@ -1,5 +1,7 @@
 #include "device/FormatClasses.h"
 
+#include "tables/AnalogComparatorRules.h"
+
 namespace kt7 {
 
 namespace {
@@ -9,21 +11,7 @@ int TimerUnitClass(const ProjectBlocks& blocks, int32_t number) {
     return UnitClass(blocks.timers[number - 1].timeUnit);
 }
 
-// The stored analog LCD format (0 … 2) of an analog input or comparator; -1 when the number or
-// the stored format is out of range.
-int AnalogInputFormat(const ProjectBlocks& blocks, int32_t number) {
-    if (number < 1 || number > kAnalogInputCount) return -1;
-    const int32_t format = blocks.analogInputs[number - 1].lcdFormat;
-    return format >= 0 && format < kAnalogLcdFormatCount ? format : -1;
-}
-
-int ComparatorFormat(const ProjectBlocks& blocks, int32_t number, bool hysteresis) {
-    if (number < 1 || number > kAnalogComparatorCount) return -1;
-    const AnalogComparatorRecord& record = blocks.analogComparators[number - 1];
-    const int32_t format = hysteresis ? record.hysteresisLcdFormat : record.presetLcdFormat;
-    return format >= 0 && format < kAnalogLcdFormatCount ? format : -1;
-}
-
+// An analog value's class is `base` plus its LCD format (0 … 2); 0 when it names nothing (-1).
 int Offset(int base, int format) {
     return format < 0 ? 0 : base + format;
 }
@@ -44,9 +32,9 @@ int ScreenFormatClass(const ProjectBlocks& blocks, int32_t kind, int32_t number)
         case kScreenParamPtcReading:
             return 8;
         case kScreenParamAnInReading:
-            return Offset(9, AnalogInputFormat(blocks, number));
+            return Offset(9, AnalogParameterLcdFormat(blocks, kAnalogParameterAnIn, number));
         case kScreenParamAnCmpPreset:
-            return Offset(9, ComparatorFormat(blocks, number, false));
+            return Offset(9, AnalogParameterLcdFormat(blocks, kAnalogParameterPreset, number));
         case kScreenParamTime:
             return 12;
         case kScreenParamDate:
@@ -65,15 +53,15 @@ int MenuFormatClass(const ProjectBlocks& blocks, int32_t kind, int32_t number) {
         case kMenuParamCntCmpPreset:
             return 7;
         case kMenuParamAnCmpPreset:
-            return Offset(8, ComparatorFormat(blocks, number, false));
+            return Offset(8, AnalogParameterLcdFormat(blocks, kAnalogParameterPreset, number));
         case kMenuParamAnCmpHysteresis:
-            return Offset(11, ComparatorFormat(blocks, number, true));
+            return Offset(11, AnalogHysteresisLcdFormat(blocks, number));
         case kMenuParamCfgFlg:
             return 14;
         case kMenuParamPtcOffset:
             return 8;
         case kMenuParamAnInOffset:
-            return Offset(8, AnalogInputFormat(blocks, number));
+            return Offset(8, AnalogParameterLcdFormat(blocks, kAnalogParameterAnIn, number));
         case kMenuParamSpecialPassword:
             return 15;
         default:

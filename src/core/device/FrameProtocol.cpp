@@ -165,7 +165,8 @@ void FrameLink::FlushDeviceReceiver() {
 bool OpenPort(SerialLink& port, const std::string& name, UserDialogs& dialogs) {
     if (!port.Open(name) || !port.Configure(kDevicePort)) {
         port.Close();
-        dialogs.Show(MessageText::Of(33), MessageKind::Error, kButtonOk, kDefaultFirst);
+        dialogs.Show(MessageText::Of(MessageId::CanNotOpenComPort), MessageKind::Error, kButtonOk,
+                     kDefaultFirst);
         return false;
     }
     port.Purge(PurgeDirection::Both);

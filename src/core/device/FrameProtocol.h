@@ -150,7 +150,7 @@ class FrameLink {
 };
 
 // Opens and configures the port as the device needs it: purge both ways, then DTR and RTS cleared
-// (a link without modem lines is fine). On failure shows message 33 and returns false; the
+// (a link without modem lines is fine). On failure shows CanNotOpenComPort and returns false; the
 // conversation that follows then fails on its own.
 bool OpenPort(SerialLink& port, const std::string& name, UserDialogs& dialogs);
 // Restores the saved settings and closes the port.

@@ -1,7 +1,5 @@
 #include "device/SummerTime.h"
 
-#include <ctime>
-
 namespace kt7 {
 
 bool IsEuropeanSummerTime(const CalendarDate& date) {
@@ -12,13 +10,6 @@ bool IsEuropeanSummerTime(const CalendarDate& date) {
     const long long start = 300 + 31 - (fiveQuarters + 4) % 7;
     const long long end = 1000 + 31 - (fiveQuarters + 1) % 7;
     return start <= today && today < end;
-}
-
-CalendarDate TodayLocalDate() {
-    const std::time_t now = std::time(nullptr);
-    const std::tm* local = std::localtime(&now);
-    if (local == nullptr) return {};
-    return {local->tm_year + 1900, local->tm_mon + 1, local->tm_mday};
 }
 
 }  // namespace kt7

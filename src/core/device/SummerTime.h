@@ -2,7 +2,7 @@
 // European summer time, as the device expects it at download: from the last Sunday of March up to
 // the day before the last Sunday of October (the hour of the switch is not considered).
 
-#include "device/DeviceImage.h"
+#include "model/Calendar.h"
 
 namespace kt7 {
 

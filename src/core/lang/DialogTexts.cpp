@@ -5,12 +5,12 @@ namespace kt7 {
 const char* DialogTitle(MessageKind kind, Language language) {
     switch (kind) {
         case MessageKind::Warning:
-            return Pick(language, "Warning", "Uyarı");
+            return BilingualText{"Warning", "Uyarı"}.In(language);
         case MessageKind::Information:
-            return Pick(language, "Information", "Bilgi");
+            return BilingualText{"Information", "Bilgi"}.In(language);
         case MessageKind::Error:
         default:
-            return Pick(language, "Error", "Hata");
+            return BilingualText{"Error", "Hata"}.In(language);
     }
 }
 
@@ -28,14 +28,14 @@ bool ShowsSecondButton(Buttons buttons) {
 }
 
 const char* FirstButtonCaption(Buttons buttons, Language language) {
-    if (buttons & kButtonYes) return Pick(language, "Yes", "Evet");
-    if (buttons & kButtonOk) return Pick(language, "OK", "Tamam");
+    if (buttons & kButtonYes) return BilingualText{"Yes", "Evet"}.In(language);
+    if (buttons & kButtonOk) return BilingualText{"OK", "Tamam"}.In(language);
     return "";
 }
 
 const char* SecondButtonCaption(Buttons buttons, Language language) {
-    if (buttons & kButtonCancel) return Pick(language, "Cancel", "İptal");
-    if (buttons & kButtonNo) return Pick(language, "No", "Hayır");
+    if (buttons & kButtonCancel) return BilingualText{"Cancel", "İptal"}.In(language);
+    if (buttons & kButtonNo) return BilingualText{"No", "Hayır"}.In(language);
     return "";
 }
 

@@ -6,13 +6,13 @@ namespace kt7 {
 // The project stores the language as an int32: 0 English, any other value Turkish.
 enum class Language { English, Turkish };
 
-inline Language LanguageFromFlag(int32_t flag) { return flag == 0 ? Language::English : Language::Turkish; }
-inline int32_t LanguageFlag(Language language) { return language == Language::English ? 0 : 1; }
-
-// Picks the text of the current language from a bilingual pair.
-inline const char* Pick(Language language, const char* english, const char* turkish) {
-    return language == Language::English ? english : turkish;
+inline Language LanguageFromFlag(int32_t flag) {
+    return flag == 0 ? Language::English : Language::Turkish;
 }
+inline int32_t LanguageFlag(Language language) {
+    return language == Language::English ? 0 : 1;
+}
+
 
 // A caption in both languages (UTF-8), as every table of captions stores it.
 struct BilingualText {

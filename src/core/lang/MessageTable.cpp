@@ -9,13 +9,8 @@ namespace kt7 {
 
 namespace {
 
-struct MessagePair {
-    const char* english;
-    const char* turkish;
-};
-
 // clang-format off
-constexpr MessagePair kMessages[] = {
+constexpr BilingualText kMessages[] = {
     /*   0 */ {"Discrete Inputs",
                "Sayısal Girişler"},
     /*   1 */ {"Check box for permanent operation",
@@ -572,8 +567,11 @@ constexpr MessagePair kMessages[] = {
                "Tanımlı Aralık: 0..250 milisaniye."},
     /* 273 */ {"Enter \"0\" for fastest response",
                "En hızlı cevap için \"0\" girin"},
-    // 274: a typed character that code page 1254 cannot hold; the character follows.
-    /* 274 */ {"This character cannot be stored in a project text: ",
+    // The editor's own messages.
+    /* 274 */ {"The file cannot be written: ",
+               "Dosya yazılamadı: "},
+    // 275: a typed character that code page 1254 cannot hold; the character follows.
+    /* 275 */ {"This character cannot be stored in a project text: ",
                "Bu karakter proje metnine kaydedilemez: "},
 };
 // clang-format on
@@ -582,10 +580,10 @@ static_assert(std::size(kMessages) == kMessageCount);
 
 }  // namespace
 
-const char* MessageString(int index, Language language) {
+const char* MessageString(MessageId id, Language language) {
+    const int index = static_cast<int>(id);
     if (index < 0 || index >= kMessageCount) return "";
-    const MessagePair& message = kMessages[index];
-    return language == Language::English ? message.english : message.turkish;
+    return kMessages[index].In(language);
 }
 
 }  // namespace kt7

@@ -3,18 +3,21 @@
 // The core never shows a dialog: it hands a MessageText to a UserDialogs implementation owned by
 // the caller (the message dialog, the command line, a test script).
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "lang/Language.h"
+#include "lang/MessageIds.h"
 
 namespace kt7 {
 
-constexpr int kMessageCount = 275;  // indexes 0 … 274
+constexpr int kMessageCount = 276;  // indexes 0 … 275
+static_assert(static_cast<int>(MessageId::CharacterNotStorable) == kMessageCount - 1,
+              "every message of the table has a name");
 
-// UTF-8 text of message `index` in `language`; "" for an index outside the table.
-const char* MessageString(int index, Language language);
-
+// UTF-8 text of message `id` in `language`; "" for an id outside the table.
+const char* MessageString(MessageId id, Language language);
 // Dialog kinds: 0 warning, 1 error, 2 information (any other value: no icon, title "Error").
 enum class MessageKind : int { Warning = 0, Error = 1, Information = 2 };
 
@@ -38,31 +41,32 @@ constexpr int kResultSecond = 0;
 // in whatever language the caller shows at the time.
 struct MessageText {
     struct Part {
-        int index = -1;    // >= 0: a message of the table
-        std::string text;  // used when index < 0
+        std::optional<MessageId> message;  // a message of the table, or
+        std::string text;                  // literal text
     };
     std::vector<Part> parts;
 
-    static MessageText Of(int index) { return MessageText().Add(index); }
+    static MessageText Of(MessageId message) { return MessageText().Add(message); }
     static MessageText Literal(std::string text) { return MessageText().Add(std::move(text)); }
-    MessageText& Add(int index) {
-        parts.push_back({index, {}});
+    MessageText& Add(MessageId message) {
+        parts.push_back({message, {}});
         return *this;
     }
     MessageText& Add(std::string text) {
-        parts.push_back({-1, std::move(text)});
+        parts.push_back({std::nullopt, std::move(text)});
         return *this;
     }
     std::string Render(Language language) const {
         std::string out;
-        for (const Part& part : parts) out += part.index >= 0 ? MessageString(part.index, language) : part.text;
+        for (const Part& part : parts)
+            out += part.message ? MessageString(*part.message, language) : part.text;
         return out;
     }
-    // First table index of the message, -1 when it is all literal text (for tests and callers).
-    int FirstIndex() const {
+    // The first table message of the text, nullopt when it is all literal text.
+    std::optional<MessageId> FirstMessage() const {
         for (const Part& part : parts)
-            if (part.index >= 0) return part.index;
-        return -1;
+            if (part.message) return part.message;
+        return std::nullopt;
     }
 };
 

@@ -25,15 +25,14 @@ std::optional<std::string> PageCommentOf(const Page& page, int32_t number) {
 }  // namespace
 
 std::string GridColumnHeader(int column, Language language) {
-    const bool english = language == Language::English;
     if (column == 0) return "No";
     if (column >= 1 && column <= 10) {
         const int index = (column + 1) / 2;
-        if (column % 2 == 1) return (english ? "Contact" : "Kontak") + std::to_string(index);
+        if (column % 2 == 1) return BilingualText{"Contact", "Kontak"}.In(language) + std::to_string(index);
         return "Link" + std::to_string(index);
     }
-    if (column == 11) return english ? "Coil" : "Çıkış";
-    if (column == 12) return english ? "Comment" : "Notlar";
+    if (column == 11) return BilingualText{"Coil", "Çıkış"}.In(language);
+    if (column == 12) return BilingualText{"Comment", "Notlar"}.In(language);
     return {};
 }
 
@@ -58,95 +57,77 @@ int LinkPictureIndex(int32_t shape, bool simulation, bool powered) {
 }
 
 CoilIconChoice CoilIconFor(const CoilCell& cell) {
-    switch (cell.kind) {
-        case kDQ:
-        case kAux:
-            return {CoilIcon::Discrete, cell.coilType};
-        case kTmr:
-            return {CoilIcon::Timer, cell.coilType};
-        case kCnt:
-            return {CoilIcon::Counter, cell.coilType};
-        case kScr:
-            return {CoilIcon::Screen, cell.coilType};
-        case kSmA:
-            return {CoilIcon::StateMachine, 0};
-        case kSmB:
-            return {CoilIcon::StateMachine, 1};
-        case kTmrTick:
-            return {CoilIcon::Screen, 1};
-        default:
-            return {};
-    }
+    const OperandKind& kind = OperandKindOf(cell.kind);
+    if (!kind.coil) return {};
+    return {kind.icon, kind.iconIndex >= 0 ? kind.iconIndex : cell.coilType};
 }
 
-std::optional<std::string> ContactLadderComment(const ProjectBlocks& blocks, int32_t kind, int32_t number) {
-    switch (kind) {
-        case kDIn:
-        case kDInFlt:
+namespace {
+
+std::optional<std::string> LadderComment(const ProjectBlocks& blocks, CommentSource source, int32_t number) {
+    switch (source) {
+        case CommentSource::DiscreteInputs:
             return CommentOf(blocks.discreteInputs, kDiscreteInputCount, number);
-        case kDQ:
+        case CommentSource::DiscreteOutputs:
             return CommentOf(blocks.discreteOutputs, kDiscreteOutputCount, number);
-        case kAux:
+        case CommentSource::AuxiliaryRelays:
             return CommentOf(blocks.auxiliaryRelays, kAuxiliaryCount, number);
-        case kTmr:
+        case CommentSource::Timers:
             return CommentOf(blocks.timers, kTimerCount, number);
-        case kCnt:
+        case CommentSource::Counters:
             return CommentOf(blocks.counters, kCounterCount, number);
-        case kCntCmp:
+        case CommentSource::CounterComparators:
             return CommentOf(blocks.counterComparators, kCounterComparatorCount, number);
-        case kFstCnt:
+        case CommentSource::FastCounters:
             return CommentOf(blocks.fastCounters, kFastCounterCount, number);
-        case kSmA:
+        case CommentSource::MachineAOutputs:
             return PageCommentOf(blocks.stateMachines.pages[0].outputs, number);
-        case kSmB:
+        case CommentSource::MachineBOutputs:
             return PageCommentOf(blocks.stateMachines.pages[1].outputs, number);
-        case kKey:
-        case kKeyFlt:
+        case CommentSource::MachineAInputs:
+            return PageCommentOf(blocks.stateMachines.pages[0].inputs, number);
+        case CommentSource::MachineBInputs:
+            return PageCommentOf(blocks.stateMachines.pages[1].inputs, number);
+        case CommentSource::Keys:
             return CommentOf(blocks.keys, kKeyCount, number);
-        case kAnCmp:
+        case CommentSource::AnalogComparators:
             return CommentOf(blocks.analogComparators, kAnalogComparatorCount, number);
-        case kPswd:
+        case CommentSource::PasswordFlags:
             return CommentOf(blocks.passwordFlags, kPasswordFlagCount, number);
-        case kCfgFlg:
+        case CommentSource::ConfigurationFlags:
             return CommentOf(blocks.configurationFlags, kConfigurationFlagCount, number);
-        case kRTCWA:
+        case CommentSource::WeeklyAlarms:
             if (number < 1 || number > kAlarmCount) return std::nullopt;
             return CommentOf(&blocks.weeklyAlarms[number - 1][0], 1, 1);
-        case kRTCYA:
+        case CommentSource::YearlyAlarms:
             if (number < 1 || number > kAlarmCount) return std::nullopt;
             return CommentOf(&blocks.yearlyAlarms[number - 1][0], 1, 1);
-        case kNetIn:
+        case CommentSource::NetInputs:
             return CommentOf(blocks.netInputs, kNetInputCount, number);
-        case kSys:
+        case CommentSource::SystemFlags:
             return CommentOf(blocks.systemFlags, kSystemFlagRecordCount, number);
-        default:
-            return std::nullopt;
-    }
-}
-
-std::optional<std::string> CoilLadderComment(const ProjectBlocks& blocks, int32_t kind, int32_t number) {
-    switch (kind) {
-        case kDQ:
-            return CommentOf(blocks.discreteOutputs, kDiscreteOutputCount, number);
-        case kAux:
-            return CommentOf(blocks.auxiliaryRelays, kAuxiliaryCount, number);
-        case kTmr:
-            return CommentOf(blocks.timers, kTimerCount, number);
-        case kCnt:
-            return CommentOf(blocks.counters, kCounterCount, number);
-        case kSmA:
-            return PageCommentOf(blocks.stateMachines.pages[0].inputs, number);
-        case kSmB:
-            return PageCommentOf(blocks.stateMachines.pages[1].inputs, number);
-        case kScr:
+        case CommentSource::RunTimeScreens:
             // Scr n is screen n (screen 0 is the welcome screen); its first sub-screen holds the comment.
             if (number < 1 || number >= kRunTimeScreenCount) return std::nullopt;
             return CommentOf(&blocks.runTimeScreens[number][0], 1, 1);
-        case kTmrTick:
+        case CommentSource::TimerTicks:
             return CommentOf(blocks.timerTicks, kTimerTickCount, number);
-        default:
-            return std::nullopt;
+        case CommentSource::None:
+            break;
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ContactLadderComment(const ProjectBlocks& blocks, int32_t kind, int32_t number) {
+    const KindInfo* info = ContactKindInfo(kind);
+    return info != nullptr ? LadderComment(blocks, info->comment, number) : std::nullopt;
+}
+
+std::optional<std::string> CoilLadderComment(const ProjectBlocks& blocks, int32_t kind, int32_t number) {
+    const KindInfo* info = CoilKindInfo(kind);
+    return info != nullptr ? LadderComment(blocks, info->comment, number) : std::nullopt;
 }
 
 const char* EditionTitle(int edition) {
@@ -169,10 +150,10 @@ std::string MainFormCaption(int edition, const std::string& fileName) {
 }
 
 const char* WarningIndicatorWord(int index, Language language) {
-    static const char* const kEnglish[] = {"Press", "to", "view", "Warnings!"};
-    static const char* const kTurkish[] = {"Uyarıları", "görmek", "için", "tıklayın!"};
+    static constexpr BilingualText kWords[] = {
+        {"Press", "Uyarıları"}, {"to", "görmek"}, {"view", "için"}, {"Warnings!", "tıklayın!"}};
     if (index < 1 || index > 4) index = 1;
-    return language == Language::English ? kEnglish[index - 1] : kTurkish[index - 1];
+    return kWords[index - 1].In(language);
 }
 
 }  // namespace kt7

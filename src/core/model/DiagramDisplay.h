@@ -8,6 +8,7 @@
 
 #include "lang/Language.h"
 #include "model/LadderDiagram.h"
+#include "model/OperandKinds.h"
 #include "model/ProjectBlocks.h"
 
 namespace kt7 {
@@ -31,7 +32,6 @@ int CoilPictureIndex(const CoilCell& cell, bool simulation, bool energised);
 // 0 … 11 give -1 (nothing is drawn).
 int LinkPictureIndex(int32_t shape, bool simulation, bool powered);
 
-enum class CoilIcon { None, Discrete, Timer, Counter, Screen, StateMachine };
 struct CoilIconChoice {
     CoilIcon icon = CoilIcon::None;
     int index = 0;

@@ -23,7 +23,7 @@ int32_t MapShape(int32_t shape, std::initializer_list<std::pair<int32_t, int32_t
 }  // namespace
 
 bool KindAllowsEdgeVariants(int32_t kind) {
-    return kind != kPswd && kind != kCfgFlg && kind != kRTCWA && kind != kRTCYA;
+    return !OperandKindOf(kind).refusesEdgeVariants;
 }
 
 bool SetContact(LadderDiagram& diagram, int column, int line, int32_t kind, int32_t number) {
@@ -108,8 +108,8 @@ void DeleteRange(LadderDiagram& diagram, GridPosition from, GridPosition to) {
 bool InsertLine(LadderDiagram& diagram, int line, UserDialogs& dialogs) {
     if (!ValidLine(line)) return false;
     if (!diagram.IsLineEmpty(kLineCount) &&
-        dialogs.Show(MessageText::Of(kMessageInsertLine), MessageKind::Warning, kButtonYes | kButtonNo,
-                     kDefaultSecond) != kResultFirst)
+        dialogs.Show(MessageText::Of(MessageId::LastLineNotEmptyInsertLine), MessageKind::Warning,
+                     kButtonYes | kButtonNo, kDefaultSecond) != kResultFirst)
         return false;
     for (int target = kLineCount; target > line; --target) diagram.CopyLine(target - 1, target);
     for (int column = 1; column <= kContactColumns; ++column) diagram.ClearContact_Link(column, line);
@@ -119,8 +119,8 @@ bool InsertLine(LadderDiagram& diagram, int line, UserDialogs& dialogs) {
 
 bool DeleteLine(LadderDiagram& diagram, int line, UserDialogs& dialogs) {
     if (!ValidLine(line)) return false;
-    if (dialogs.Show(MessageText::Of(kMessageDeleteLine), MessageKind::Warning, kButtonOk | kButtonCancel,
-                     kDefaultSecond) != kResultFirst)
+    if (dialogs.Show(MessageText::Of(MessageId::LineWillBeDeleted), MessageKind::Warning,
+                     kButtonOk | kButtonCancel, kDefaultSecond) != kResultFirst)
         return false;
     for (int target = line; target < kLineCount; ++target) diagram.CopyLine(target + 1, target);
     for (int column = 1; column <= kContactColumns; ++column) diagram.ClearContact_Link(column, kLineCount);
@@ -164,42 +164,13 @@ bool CoilPickerItemEnabled(int32_t kind, int32_t number) {
 }
 
 int ContactPickerColumnLength(int32_t kind) {
-    switch (kind) {
-        case kDIn:
-        case kDInFlt:
-            return 14;
-        case kDQ:
-            return 10;
-        case kAux:
-        case kTmr:
-        case kCnt:
-        case kCntCmp:
-        case kAnCmp:
-        case kNetIn:
-            return 16;
-        case kSmA:
-        case kSmB:
-            return 8;
-        default:
-            return 0;
-    }
+    const KindInfo* info = ContactKindInfo(kind);
+    return info != nullptr ? info->pickerColumnLength : 0;
 }
 
 int CoilPickerColumnLength(int32_t kind) {
-    switch (kind) {
-        case kDQ:
-            return 10;
-        case kAux:
-        case kTmr:
-        case kCnt:
-        case kScr:
-            return 16;
-        case kSmA:
-        case kSmB:
-            return 10;
-        default:
-            return 0;
-    }
+    const KindInfo* info = CoilKindInfo(kind);
+    return info != nullptr ? info->pickerColumnLength : 0;
 }
 
 void WireDrawing::Select(LadderDiagram& diagram, GridPosition c, bool drawing) {

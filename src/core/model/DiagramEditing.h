@@ -79,10 +79,10 @@ bool KindAllowsEdgeVariants(int32_t kind);
 // shape 0, coils cleared, comments emptied; the number column is ignored.
 void DeleteRange(LadderDiagram& diagram, GridPosition from, GridPosition to);
 
-// Insert Line at `line`: asks (message 19) when line 256 holds anything; returns false when the
-// user declined or the line is out of range.
+// Insert Line at `line`: asks (LastLineNotEmptyInsertLine) when line 256 holds anything; returns false when
+// the user declined or the line is out of range.
 bool InsertLine(LadderDiagram& diagram, int line, UserDialogs& dialogs);
-// Delete Line at `line` after the question (message 18).
+// Delete Line at `line` after the question (LineWillBeDeleted).
 bool DeleteLine(LadderDiagram& diagram, int line, UserDialogs& dialogs);
 
 // --- picker states ------------------------------------------------------------------------------
@@ -138,11 +138,5 @@ constexpr int kCoilSearchLines = 259;
 std::optional<GridPosition> FindNextContact(const LadderDiagram& diagram, Operand operand, GridPosition from);
 // Next coil cell holding (kind, number), starting at the line after `from`.
 std::optional<GridPosition> FindNextCoil(const LadderDiagram& diagram, Operand operand, GridPosition from);
-
-// Messages 204 / 205 of a search that found nothing.
-constexpr int kMessageContactNotFound = 204;
-constexpr int kMessageCoilNotFound = 205;
-constexpr int kMessageDeleteLine = 18;
-constexpr int kMessageInsertLine = 19;
 
 }  // namespace kt7

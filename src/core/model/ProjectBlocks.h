@@ -6,20 +6,20 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "lcd/LcdMenuSettingsRecords.h"
-#include "lcd/MenuDesignerRecords.h"
-#include "lcd/RunTimeScreenRecords.h"
 #include "model/AlarmRecords.h"
 #include "model/AnalogRecords.h"
 #include "model/CounterComparatorRecords.h"
 #include "model/CounterRecords.h"
 #include "model/InputRecords.h"
 #include "model/LadderDiagram.h"
+#include "model/LcdMenuSettingsRecords.h"
+#include "model/MenuDesignerRecords.h"
 #include "model/NetworkRecords.h"
 #include "model/OutputRecords.h"
 #include "model/PackedText.h"
+#include "model/RunTimeScreenRecords.h"
+#include "model/StateMachineBlock.h"
 #include "model/TimerRecords.h"
-#include "statemachine/StateMachineBlock.h"
 
 namespace kt7 {
 
@@ -84,8 +84,8 @@ struct ProjectBlocks {
     int32_t communicationSpeed;  // 1 fast, 2 normal
     WeeklyAlarmChannel weeklyAlarms[kAlarmCount][kAlarmChannelCount];
     YearlyAlarmRecord yearlyAlarms[kAlarmCount][kAlarmChannelCount];  // only the first record is used
-    int32_t daylightSaving;  // 0 manual, 1 automatic
-    int32_t timeZone;        // 0 … 4: GMT+0 … GMT+4
+    int32_t daylightSaving;                                           // 0 manual, 1 automatic
+    int32_t timeZone;                                                 // 0 … 4: GMT+0 … GMT+4
     // Layout 515 ends here.
     NetInRecord netInputs[kNetInputCount];
     ModbusSlaveSettings modbusSlave;
@@ -94,7 +94,9 @@ struct ProjectBlocks {
 
 // File offset of the first body byte.
 constexpr size_t kFileBodyOffset = 20;
-constexpr size_t BodyOffset(size_t fileOffset) { return fileOffset - kFileBodyOffset; }
+constexpr size_t BodyOffset(size_t fileOffset) {
+    return fileOffset - kFileBodyOffset;
+}
 
 static_assert(offsetof(ProjectBlocks, diagram) == BodyOffset(40));
 static_assert(offsetof(ProjectBlocks, timers) == BodyOffset(33576));

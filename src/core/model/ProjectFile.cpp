@@ -7,6 +7,7 @@
 #include <random>
 #include <system_error>
 
+#include "model/AtomicFile.h"
 #include "model/Ver11Converter.h"
 
 namespace kt7 {
@@ -29,10 +30,14 @@ void WriteUint32(uint8_t* bytes, uint32_t value) {
 
 size_t BodySizeOfLayout(int32_t version) {
     switch (version) {
-        case kVersion22: return kBodySize514;
-        case kVersion23: return kBodySize515;
-        case kVersion24: return kBodySize516;
-        default: return 0;
+        case kVersion22:
+            return kBodySize514;
+        case kVersion23:
+            return kBodySize515;
+        case kVersion24:
+            return kBodySize516;
+        default:
+            return 0;
     }
 }
 
@@ -42,8 +47,8 @@ uint32_t SumFrom(const std::vector<uint8_t>& bytes, size_t first) {
     return sum;
 }
 
-MessageText QuotedFileMessage(const std::string& path, int index) {
-    return MessageText::Literal("\"" + path + "\"").Add(index);
+MessageText QuotedFileMessage(const std::string& path, MessageId message) {
+    return MessageText::Literal("\"" + path + "\"").Add(message);
 }
 
 void ShowError(UserDialogs& dialogs, const MessageText& text) {
@@ -97,7 +102,9 @@ std::vector<uint8_t> EncodeProjectFile(const uint8_t* body, size_t bodySize, con
     return file;
 }
 
-Keystream::Keystream(const uint8_t seed[10]) { std::memcpy(state_, seed, sizeof(state_)); }
+Keystream::Keystream(const uint8_t seed[10]) {
+    std::memcpy(state_, seed, sizeof(state_));
+}
 
 uint8_t Keystream::Next() {
     const uint8_t x = static_cast<uint8_t>((unsigned(state_[2]) * unsigned(state_[6])) % 255 + 1);
@@ -116,37 +123,17 @@ std::vector<uint8_t> BuildProjectFileImage(const Project& project, int32_t versi
     return EncodeProjectFile(plain.data(), bodySize, seed);
 }
 
-bool SaveFile(Project& project, const std::string& path, int32_t version, std::string* error) {
+bool SaveFile(Project& project, const std::string& path, int32_t version, MessageText* error) {
     if (BodySizeOfLayout(version) == 0 || version == kVersion23) {
-        if (error) *error = "Unsupported file layout " + std::to_string(version) + ".";
+        if (error) *error = FileNotWrittenMessage(path, "unsupported file layout " + std::to_string(version));
         return false;
     }
     uint8_t seed[kSeedSize];
     DrawSeed(seed);
     const std::vector<uint8_t> file = BuildProjectFileImage(project, version, seed);
-
-    // Write next to the target and rename, so a failed write never destroys the previous file.
-    const fs::path target(path);
-    fs::path temporary = target;
-    temporary += ".tmp~";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out) out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-        if (out) out.flush();
-        if (!out) {
-            const int saved = errno;
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            if (error) *error = "\"" + path + "\" cannot be written: " + std::generic_category().message(saved);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        if (error) *error = "\"" + path + "\" cannot be written: " + ec.message();
+    std::string reason;
+    if (!WriteFileAtomically(path, file.data(), file.size(), reason)) {
+        if (error) *error = FileNotWrittenMessage(path, reason);
         return false;
     }
 
@@ -172,11 +159,11 @@ OpenResult OpenLadderFile(Project& project, const std::string& path, UserDialogs
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (ec || !fs::exists(status)) {
-        ShowError(dialogs, QuotedFileMessage(path, 196));
+        ShowError(dialogs, QuotedFileMessage(path, MessageId::FileDoesNotExist));
         return OpenResult::NotFound;
     }
     if (!fs::is_directory(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none) {
-        ShowError(dialogs, QuotedFileMessage(path, 197));
+        ShowError(dialogs, QuotedFileMessage(path, MessageId::FileIsReadOnly));
         return OpenResult::ReadOnly;
     }
 
@@ -191,20 +178,21 @@ OpenResult OpenLadderFile(Project& project, const std::string& path, UserDialogs
         // Convert into a fresh project; the current one survives a damaged file.
         Project converted;
         if (!Convert_From_Ver1_1(converted, file)) {
-            ShowError(dialogs, MessageText::Of(66));
+            ShowError(dialogs, MessageText::Of(MessageId::Ver11ConversionFailed));
             return OpenResult::ConversionFailed;
         }
         converted.SetFileName({});
         converted.TakeReferenceImage();
         project = converted;
-        dialogs.Show(MessageText::Of(67), MessageKind::Information, kButtonOk, kDefaultFirst);
+        dialogs.Show(MessageText::Of(MessageId::Ver11ConversionDone), MessageKind::Information, kButtonOk,
+                     kDefaultFirst);
         return OpenResult::Converted;
     }
 
     const int32_t layout = LayoutOfFileSize(file.size());
     if (layout == 0 || ReadUint32(file.data()) != kProjectFileMagic ||
         ReadUint32(file.data() + kChecksumOffset) != SumFrom(file, kFileBodyOffset)) {
-        ShowError(dialogs, MessageText::Of(47));
+        ShowError(dialogs, MessageText::Of(MessageId::WrongFileOrCorrupted));
         return OpenResult::Corrupt;
     }
 
@@ -213,14 +201,18 @@ OpenResult OpenLadderFile(Project& project, const std::string& path, UserDialogs
     Keystream key(file.data() + kSeedOffset);
     for (size_t k = 0; k < bodySize; ++k) plain[k] = file[kFileBodyOffset + k] ^ key.Next();
 
-    const int32_t version = static_cast<int32_t>(ReadUint32(plain.data() + offsetof(ProjectBlocks, formatVersion)));
+    const int32_t version =
+        static_cast<int32_t>(ReadUint32(plain.data() + offsetof(ProjectBlocks, formatVersion)));
     if (version < 513 || version > kVersion24) {
-        ShowError(dialogs, MessageText::Of(59).Add(FormatVersionText(version)).Add(60));
+        ShowError(dialogs, MessageText::Of(MessageId::FileVersionIs)
+                               .Add(FormatVersionText(version))
+                               .Add(MessageId::VersionNotSupported));
         return OpenResult::UnsupportedVersion;
     }
-    const int32_t lineCount = static_cast<int32_t>(ReadUint32(plain.data() + offsetof(ProjectBlocks, lineCount)));
+    const int32_t lineCount =
+        static_cast<int32_t>(ReadUint32(plain.data() + offsetof(ProjectBlocks, lineCount)));
     if (lineCount != kLineCount) {
-        ShowError(dialogs, MessageText::Of(58));
+        ShowError(dialogs, MessageText::Of(MessageId::InvalidDeviceCodeInFile));
         return OpenResult::BadLineCount;
     }
 
@@ -232,7 +224,8 @@ OpenResult OpenLadderFile(Project& project, const std::string& path, UserDialogs
     loaded.TakeReferenceImage();
     project = loaded;
     if (version < kVersion24)
-        dialogs.Show(MessageText::Of(254), MessageKind::Information, kButtonOk, kDefaultFirst);
+        dialogs.Show(MessageText::Of(MessageId::OlderVersionConverted), MessageKind::Information, kButtonOk,
+                     kDefaultFirst);
     return OpenResult::Opened;
 }
 
@@ -241,7 +234,7 @@ std::string BackupFileName(const std::string& fileName) {
     return fileName.substr(0, keep) + "_backup_.ldr";
 }
 
-bool SaveWithBackup(Project& project, std::string* error) {
+bool SaveWithBackup(Project& project, MessageText* error) {
     const std::string current = project.FileName();
     const std::string backup = BackupFileName(current);
     std::error_code ignored;

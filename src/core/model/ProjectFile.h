@@ -20,11 +20,11 @@ size_t GetLadderWorkFileSize(int32_t version);
 
 // The keystream that scrambles the body: ten state bytes from the header seed.
 class Keystream {
-public:
+  public:
     explicit Keystream(const uint8_t seed[10]);
     uint8_t Next();
 
-private:
+  private:
     uint8_t state_[10];
 };
 
@@ -39,19 +39,20 @@ std::vector<uint8_t> BuildProjectFileImage(const Project& project, int32_t versi
 // Writes the project (version 516: ordinary save; 514: for the older editor) atomically: a
 // temporary file next to the target, renamed over it. On success the version and line-count
 // fields take the saved values, a 516 save makes `path` the current file name, and a new
-// reference image is taken. On failure the project is unchanged and `error` says why.
-bool SaveFile(Project& project, const std::string& path, int32_t version, std::string* error);
+// reference image is taken. On failure the project and the previous file are unchanged and
+// `error` says why, with the system's reason.
+bool SaveFile(Project& project, const std::string& path, int32_t version, MessageText* error);
 
 enum class OpenResult {
     Opened,
-    Converted,          // a version 1.1 file, converted
-    NotFound,           // message 196
-    ReadOnly,           // message 197
-    Corrupt,            // message 47: unknown size, bad magic or checksum
-    UnsupportedVersion, // messages 59 and 60
-    BadLineCount,       // message 58
-    ConversionFailed,   // message 66
-    ReadError,          // the system's I/O error text
+    Converted,           // a version 1.1 file, converted
+    NotFound,            // FileDoesNotExist
+    ReadOnly,            // FileIsReadOnly
+    Corrupt,             // WrongFileOrCorrupted: unknown size, bad magic or checksum
+    UnsupportedVersion,  // FileVersionIs, VersionNotSupported
+    BadLineCount,        // InvalidDeviceCodeInFile
+    ConversionFailed,    // Ver11ConversionFailed
+    ReadError,           // the system's I/O error text
 };
 
 inline bool Succeeded(OpenResult result) {
@@ -74,6 +75,6 @@ int32_t LayoutOfFileSize(size_t size);
 
 // The Save command on a project that has a file name: moves the previous file to the backup name
 // (errors of that step are ignored), then saves with version 516.
-bool SaveWithBackup(Project& project, std::string* error);
+bool SaveWithBackup(Project& project, MessageText* error);
 
 }  // namespace kt7

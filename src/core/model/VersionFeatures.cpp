@@ -38,9 +38,10 @@ bool UsesScreenKind(const ProjectBlocks& blocks, int32_t kind) {
 }
 
 // Appends a group ("A, B" + suffix) to the list, joined by ", and " when the list is not empty.
-void AppendGroup(std::string& list, const std::vector<std::string>& group, int suffix, Language language) {
+void AppendGroup(std::string& list, const std::vector<std::string>& group, MessageId suffix,
+                 Language language) {
     if (group.empty()) return;
-    if (!list.empty()) list += MessageString(257, language);
+    if (!list.empty()) list += MessageString(MessageId::AndSeparator, language);
     list += Join(group) + MessageString(suffix, language);
 }
 
@@ -49,27 +50,28 @@ void AppendGroup(std::string& list, const std::vector<std::string>& group, int s
 std::string CheckVer2_3(const Project& project, Language language) {
     const ProjectBlocks& blocks = project.Blocks();
     std::vector<std::string> contacts;
-    for (auto [kind, name] : {std::pair{kPswd, "Pswd"}, {kCfgFlg, "CfgFlg"}, {kRTCWA, "RTCWA"}, {kRTCYA, "RTCYA"}})
+    for (auto [kind, name] :
+         {std::pair{kPswd, "Pswd"}, {kCfgFlg, "CfgFlg"}, {kRTCWA, "RTCWA"}, {kRTCYA, "RTCYA"}})
         if (UsesContact(blocks.diagram, kind)) contacts.push_back(name);
     if (UsesContact(blocks.diagram, kSys, 7)) contacts.push_back("ErrRTC");
 
     struct Feature {
         int32_t kind;
-        const char* english;
-        const char* turkish;
+        BilingualText name;
     };
     std::vector<std::string> menu;
-    for (const Feature& f : {Feature{8, "CfgFlg", "CfgFlg"}, Feature{9, "PTC Offset", "PTC Offset"},
-                             Feature{10, "AnIn Offset", "AnIn Offset"}, Feature{11, "Special Password", "Özel Şifre"}})
-        if (UsesMenuKind(blocks, f.kind)) menu.push_back(Pick(language, f.english, f.turkish));
+    for (const Feature& f :
+         {Feature{8, {"CfgFlg", "CfgFlg"}}, Feature{9, {"PTC Offset", "PTC Offset"}},
+          Feature{10, {"AnIn Offset", "AnIn Offset"}}, Feature{11, {"Special Password", "Özel Şifre"}}})
+        if (UsesMenuKind(blocks, f.kind)) menu.push_back(f.name.In(language));
     std::vector<std::string> screens;
-    for (const Feature& f : {Feature{19, "Time; HR:MM:SC", "Saat; SA:DA:SN"},
-                             Feature{20, "Date; DD/MM/YYYY", "Tarih; GG/AA/YYYY"}})
-        if (UsesScreenKind(blocks, f.kind)) screens.push_back(Pick(language, f.english, f.turkish));
+    for (const Feature& f : {Feature{19, {"Time; HR:MM:SC", "Saat; SA:DA:SN"}},
+                             Feature{20, {"Date; DD/MM/YYYY", "Tarih; GG/AA/YYYY"}}})
+        if (UsesScreenKind(blocks, f.kind)) screens.push_back(f.name.In(language));
 
     std::string list = Join(contacts);
-    AppendGroup(list, menu, 256, language);
-    AppendGroup(list, screens, 258, language);
+    AppendGroup(list, menu, MessageId::InMenuDesigner, language);
+    AppendGroup(list, screens, MessageId::InRuntimeScreens, language);
     return list;
 }
 
@@ -83,7 +85,8 @@ std::string CheckVer2_4(const Project& project, bool includePort) {
     return Join(features);
 }
 
-RequiredVersion DetermineLadderDiagramVersionWithReport(const Project& project, int32_t deviceVersion, Language) {
+RequiredVersion DetermineLadderDiagramVersionWithReport(const Project& project, int32_t deviceVersion,
+                                                        Language) {
     const std::string features = CheckVer2_4(project, false);
     if (features.empty()) return {kVersion23, {}};
     return {kVersion24, deviceVersion < kVersion24 ? features : std::string()};
@@ -94,7 +97,7 @@ std::optional<MessageText> SaveAsVersion22Check(const Project& project, Language
     const std::string v24 = CheckVer2_4(project, true);
     const std::string list = v23.empty() ? v24 : (v24.empty() ? v23 : v23 + ", " + v24);
     if (list.empty()) return std::nullopt;
-    return MessageText::Of(244).Add(list).Add(".");
+    return MessageText::Of(MessageId::CanNotSaveAsVer22).Add(list).Add(".");
 }
 
 }  // namespace kt7

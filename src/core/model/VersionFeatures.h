@@ -24,7 +24,7 @@ struct RequiredVersion {
 RequiredVersion DetermineLadderDiagramVersionWithReport(const Project& project, int32_t deviceVersion,
                                                         Language language);
 
-// The refusal of "Save As Ver. 2.2" (message 244, the feature list and a full stop), or nothing when
+// The refusal of "Save As Ver. 2.2" (CanNotSaveAsVer22, the feature list and a full stop), or nothing when
 // the project fits the older layout.
 std::optional<MessageText> SaveAsVersion22Check(const Project& project, Language language);
 

@@ -1,11 +1,11 @@
 #include "sim/LcdComposer.h"
 
 #include <cstring>
-#include <ctime>
 
 #include "lang/CodePage1254.h"
 #include "lang/Messages.h"
-#include "lcd/RunTimeScreenRecords.h"
+#include "model/RunTimeScreenRecords.h"
+#include "tables/TimerValueText.h"
 
 namespace kt7 {
 
@@ -17,7 +17,7 @@ int64_t RemainingOf(int64_t preset, int64_t count) {
     return count < preset ? preset - count : 0;
 }
 
-LcdField TwoDigits(LcdField field, int value, char separator) {
+FixedText TwoDigits(FixedText field, int value, char separator) {
     if (separator != 0 && field.length < static_cast<int>(sizeof(field.text)))
         field.text[field.length++] = separator;
     const int v = value < 0 ? 0 : value % 100;
@@ -28,14 +28,14 @@ LcdField TwoDigits(LcdField field, int value, char separator) {
     return field;
 }
 
-LcdField MachineValue(const SimulationImage& image, const ProjectBlocks& project, int machine, int which) {
+FixedText MachineValue(const SimulationImage& image, const ProjectBlocks& project, int machine, int which) {
     const StateMachineState& state = image.machines[machine];
     const int32_t number = state.state >= 1 && state.state <= kSmStateCount ? state.state : 1;
     const SmState& record = project.stateMachines.State(machine, number);
     const int64_t value = which == 0   ? state.timerCount
                           : which == 1 ? record.timerSet
                                        : RemainingOf(record.timerSet, state.timerCount);
-    return LcdTimerValue(record.timeUnit, value);
+    return FormatTimerValue(record.timeUnit, value, TimerValueStyle::Blanks);
 }
 
 void ComposeIoStates(SimulationImage& image, const ProjectBlocks& project, char* text) {
@@ -68,7 +68,7 @@ void ComposeScreen(SimulationImage& image, const ProjectBlocks& project, int scr
     std::memcpy(text, record.line1.chars, static_cast<size_t>(record.line1.Length()));
     std::memcpy(text + kLcdLineLength, record.line2.chars, static_cast<size_t>(record.line2.Length()));
     if (record.parameterKind != kScreenParamNone) {
-        const LcdField value =
+        const FixedText value =
             ScreenParameterText(image, project, record.parameterKind, record.parameterNumber);
         const int64_t start = (int64_t{record.parameterRow} - 1) * kLcdLineLength + record.parameterColumn;
         for (int i = 0; i < value.length; ++i) {
@@ -95,16 +95,8 @@ void ComposeScreen(SimulationImage& image, const ProjectBlocks& project, int scr
 
 }  // namespace
 
-WallClockTime SystemWallClock() {
-    const std::time_t now = std::time(nullptr);
-    const std::tm* local = std::localtime(&now);
-    if (local == nullptr) return {2009, 1, 1, 0, 0, 0};
-    return {local->tm_year + 1900, local->tm_mon + 1, local->tm_mday,
-            local->tm_hour,        local->tm_min,     local->tm_sec};
-}
-
-LcdField ScreenParameterText(const SimulationImage& image, const ProjectBlocks& project, int32_t kind,
-                             int32_t number) {
+FixedText ScreenParameterText(const SimulationImage& image, const ProjectBlocks& project, int32_t kind,
+                              int32_t number) {
     const int i = number - 1;
     const bool elementOk = number >= 1 && number <= ScreenParameterNumberCount(kind);
     switch (kind) {
@@ -121,7 +113,7 @@ LcdField ScreenParameterText(const SimulationImage& image, const ProjectBlocks& 
                                   : kind == kScreenParamTimerB           ? params.tB
                                   : kind == kScreenParamTimerAMinusTimer ? RemainingOf(params.tA, count)
                                                                          : RemainingOf(params.tB, count);
-            return LcdTimerValue(params.timeUnit, value);
+            return FormatTimerValue(params.timeUnit, value, TimerValueStyle::Blanks);
         }
         case kScreenParamCounter:
         case kScreenParamCounterPreset:
@@ -154,14 +146,14 @@ LcdField ScreenParameterText(const SimulationImage& image, const ProjectBlocks& 
             return LcdAnalogValue(project.analogComparators[i].preset,
                                   project.analogComparators[i].presetLcdFormat);
         case kScreenParamTime: {
-            const WallClockTime now =
-                image.wallClock ? image.wallClock() : WallClockTime{2009, 1, 1, 0, 0, 0};
+            const CalendarDateTime now =
+                image.wallClock ? image.wallClock() : CalendarDateTime{2009, 1, 1, 0, 0, 0};
             return TwoDigits(TwoDigits(TwoDigits({}, now.hour, 0), now.minute, ':'), now.second, ':');
         }
         case kScreenParamDate: {
-            const WallClockTime now =
-                image.wallClock ? image.wallClock() : WallClockTime{2009, 1, 1, 0, 0, 0};
-            LcdField field = TwoDigits(TwoDigits({}, now.day, 0), now.month, '/');
+            const CalendarDateTime now =
+                image.wallClock ? image.wallClock() : CalendarDateTime{2009, 1, 1, 0, 0, 0};
+            FixedText field = TwoDigits(TwoDigits({}, now.day, 0), now.month, '/');
             field = TwoDigits(field, now.year / 100, '/');
             return TwoDigits(field, now.year % 100, 0);
         }
@@ -192,10 +184,10 @@ void UpdateLCD(SimulationImage& image, const ProjectBlocks& project) {
 
 std::string LcdCaption(const SimulationImage& image, Language language) {
     const int32_t screen = image.display.displayedScreen;
-    if (screen == kWelcomeScreen) return MessageString(89, language);
+    if (screen == kWelcomeScreen) return MessageString(MessageId::WelcomeScreen, language);
     if (screen >= 1 && screen < kScreenStateCount)
-        return MessageString(101, language) + std::to_string(screen);
-    return MessageString(100, language);
+        return MessageString(MessageId::ActiveScreenNo, language) + std::to_string(screen);
+    return MessageString(MessageId::IoStatesScreen, language);
 }
 
 std::string LcdTextUtf8(const SimulationImage& image) {

@@ -16,8 +16,8 @@ namespace kt7 {
 void UpdateLCD(SimulationImage& image, const ProjectBlocks& project);
 
 // The live value of a sub-screen parameter as the LCD writes it; empty for an unknown kind or number.
-LcdField ScreenParameterText(const SimulationImage& image, const ProjectBlocks& project, int32_t kind,
-                             int32_t number);
+FixedText ScreenParameterText(const SimulationImage& image, const ProjectBlocks& project, int32_t kind,
+                              int32_t number);
 
 // Caption of the LCD group: "I/O States Screen", "Welcome Screen" or "Active Screen No: " + n.
 std::string LcdCaption(const SimulationImage& image, Language language);

@@ -52,81 +52,31 @@ void Mark(Usage& usage, PanelGroup group, int32_t number) {
 }
 
 void MarkContact(Usage& usage, const ContactCell& cell, bool fastCounter[]) {
-    switch (cell.kind) {
-        case kDIn:
-        case kDInFlt:
-            Mark(usage, PanelGroup::DiscreteInputs, cell.number);
-            break;
-        case kKey:
-        case kKeyFlt:
-            Mark(usage, PanelGroup::Keys, cell.number);
-            break;
-        case kNetIn:
-            Mark(usage, PanelGroup::NetIns, cell.number);
-            break;
-        case kPswd:
-            Mark(usage, PanelGroup::Passwords, cell.number);
-            break;
-        case kCntCmp:
-            Mark(usage, PanelGroup::CounterComparators, cell.number);
-            break;
-        case kAnCmp:
-            Mark(usage, PanelGroup::AnalogComparators, cell.number);
-            break;
-        case kDQ:
-            Mark(usage, PanelGroup::DiscreteOutputs, cell.number);
-            break;
-        case kAux:
-            Mark(usage, PanelGroup::Auxiliaries, cell.number);
-            break;
-        case kTmr:
-            Mark(usage, PanelGroup::Timers, cell.number);
-            break;
-        case kCnt:
-            Mark(usage, PanelGroup::Counters, cell.number);
-            break;
-        case kSmA:
-            if (cell.number >= 1 && cell.number <= kSmOutputCount)
-                Mark(usage, PanelGroup::MachineA, cell.number);
-            break;
-        case kSmB:
-            if (cell.number >= 1 && cell.number <= kSmOutputCount)
-                Mark(usage, PanelGroup::MachineB, cell.number);
-            break;
-        case kFstCnt:
-            if (cell.number >= 1 && cell.number <= kFastCounterCount) fastCounter[cell.number - 1] = true;
-            break;
-        case kRTCWA:
-        case kRTCYA:
-            usage.clock = true;
-            break;
-        default:
-            break;
+    if (cell.kind == kFstCnt) {
+        if (cell.number >= 1 && cell.number <= kFastCounterCount) fastCounter[cell.number - 1] = true;
+        return;
     }
+    const KindInfo* info = ContactKindInfo(cell.kind);
+    if (info == nullptr || !info->panel) return;
+    if (*info->panel == PanelGroup::Clock) {
+        usage.clock = true;
+        return;
+    }
+    // A state machine's contacts are its outputs, the shorter row of its group.
+    if (cell.number <= info->count) Mark(usage, *info->panel, cell.number);
 }
 
 void MarkCoil(Usage& usage, const CoilCell& cell) {
-    switch (cell.kind) {
-        case kDQ:
-            Mark(usage, PanelGroup::DiscreteOutputs, cell.number);
-            break;
-        case kAux:
-            Mark(usage, PanelGroup::Auxiliaries, cell.number);
-            break;
-        case kTmr:
-            Mark(usage, PanelGroup::Timers, cell.number);
-            break;
-        case kCnt:
-            Mark(usage, PanelGroup::Counters, cell.number);
-            break;
-        case kSmA:
-        case kSmB:
-            if (cell.number >= 1 && cell.number <= kSmInputRowCount)
-                usage.machineInputs[cell.kind == kSmA ? kSmMachineA : kSmMachineB][cell.number - 1] = true;
-            break;
-        default:
-            break;
+    const KindInfo* info = CoilKindInfo(cell.kind);
+    if (info == nullptr || !info->panel) return;
+    const PanelGroup group = *info->panel;
+    if (group == PanelGroup::MachineA || group == PanelGroup::MachineB) {
+        if (cell.number >= 1 && cell.number <= kSmInputRowCount)
+            usage.machineInputs[group == PanelGroup::MachineA ? kSmMachineA : kSmMachineB][cell.number - 1] =
+                true;
+        return;
     }
+    Mark(usage, group, cell.number);
 }
 
 // Time unit 5 counts pulses of fast counter 1, unit 6 those of fast counter 2.

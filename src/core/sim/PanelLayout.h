@@ -5,29 +5,12 @@
 #include <cstdint>
 
 #include "model/DiagramDisplay.h"
+#include "model/OperandKinds.h"
 #include "model/ProjectBlocks.h"
 #include "sim/SimulationImage.h"
 
 namespace kt7 {
 
-enum class PanelGroup : int {
-    DiscreteInputs,
-    Keys,
-    NetIns,
-    Passwords,
-    DiscreteOutputs,
-    Auxiliaries,
-    Timers,
-    Counters,
-    CounterComparators,
-    AnalogComparators,
-    MachineA,
-    MachineB,
-    Clock,
-    AnalogInputs,
-    Lcd,
-};
-constexpr int kPanelGroupCount = 15;
 constexpr int kPanelMaxElements = 48;  // the largest group (NetIn, Aux)
 
 // Elements a group can hold (state machines: the longer of the output row and the input row).

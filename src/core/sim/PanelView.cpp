@@ -6,13 +6,11 @@
 #include "model/TimerRecords.h"
 #include "sim/LcdComposer.h"
 #include "sim/SimulatedClock.h"
+#include "tables/TimerValueText.h"
 
 namespace kt7 {
 
 namespace {
-
-constexpr int kMessageEnabled = 167;
-constexpr int kMessageDisabled = 168;
 
 LampColor OnOff(uint8_t value, LampColor on) {
     return value ? on : LampColor::Black;
@@ -30,35 +28,37 @@ std::string ZeroPadded(int64_t value, size_t width) {
 }
 
 const char* MonthName(int month, Language language) {
-    static constexpr const char* kEnglish[12] = {"January",   "February", "March",    "April",
-                                                 "May",       "June",     "July",     "August",
-                                                 "September", "October",  "November", "December"};
-    static constexpr const char* kTurkish[12] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
-                                                 "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
+    static constexpr BilingualText kMonths[12] = {
+        {"January", "Ocak"},    {"February", "Şubat"}, {"March", "Mart"},     {"April", "Nisan"},
+        {"May", "Mayıs"},       {"June", "Haziran"},   {"July", "Temmuz"},    {"August", "Ağustos"},
+        {"September", "Eylül"}, {"October", "Ekim"},   {"November", "Kasım"}, {"December", "Aralık"}};
     if (month < 1 || month > 12) return "";
-    return language == Language::English ? kEnglish[month - 1] : kTurkish[month - 1];
+    return kMonths[month - 1].In(language);
 }
 
 const char* WeekdayName(int weekday, Language language) {
-    static constexpr const char* kEnglish[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                                "Friday", "Saturday", "Sunday"};
-    static constexpr const char* kTurkish[7] = {"Pazartesi", "Salı",      "Çarşamba", "Perşembe",
-                                                "Cuma",      "Cumartesi", "Pazar"};
+    static constexpr BilingualText kWeekdays[7] = {{"Monday", "Pazartesi"},   {"Tuesday", "Salı"},
+                                                   {"Wednesday", "Çarşamba"}, {"Thursday", "Perşembe"},
+                                                   {"Friday", "Cuma"},        {"Saturday", "Cumartesi"},
+                                                   {"Sunday", "Pazar"}};
     if (weekday < 1 || weekday > 7) return "";
-    return language == Language::English ? kEnglish[weekday - 1] : kTurkish[weekday - 1];
+    return kWeekdays[weekday - 1].In(language);
 }
 
 TimerPanelItem TimerItem(const TimerState& state, const TimerParams& params, int number) {
     TimerPanelItem item;
     item.lamp = OnOff(state.output, LampColor::Red);
     item.type = std::to_string(number) + ":" + TimerModeLetter(params.function);
-    item.running = FormatTimerValue(params.timeUnit, state.count);
+    item.running = FormatTimerValue(params.timeUnit, state.count, TimerValueStyle::Zeros).Str();
     item.runningColor = !state.running ? CaptionColor::Blue
                         : state.gate   ? CaptionColor::Yellow
                                        : CaptionColor::Red;
-    item.tA = FormatTimerValue(params.timeUnit, params.tA);
-    const bool dashed = !UsesTB(params.function);
-    item.tB = (dashed ? "  " : "") + FormatTimerValue(params.timeUnit, params.tB, dashed);
+    item.tA = FormatTimerValue(params.timeUnit, params.tA, TimerValueStyle::Zeros).Str();
+    // A mode that does not use tB shows the unit's dashes, after two blanks, instead of its value.
+    if (UsesTB(params.function))
+        item.tB = FormatTimerValue(params.timeUnit, params.tB, TimerValueStyle::Zeros).Str();
+    else
+        item.tB = "  " + FormatTimerValue(params.timeUnit, params.tB, TimerValueStyle::Dashes).Str();
     return item;
 }
 
@@ -68,7 +68,7 @@ CounterPanelItem CounterItem(const CounterState& state, const CounterParams& par
     item.lamp = OnOff(state.output, LampColor::Red);
     item.number = std::to_string(number);
     const bool down = params.countDirection == kCountDown;
-    item.type = down ? Pick(language, "Down", "Geri") : Pick(language, "Up", "İleri");
+    item.type = down ? BilingualText{"Down", "Geri"}.In(language) : BilingualText{"Up", "İleri"}.In(language);
     item.preset = ZeroPadded(params.preset, 5);
     item.count = ZeroPadded(state.count, 5);
     item.countColor = state.counted ? CaptionColor::Red : CaptionColor::Blue;
@@ -79,16 +79,18 @@ MachinePanelItem MachineItem(const StateMachineState& state, const ProjectBlocks
                              Language language) {
     MachinePanelItem item;
     const bool enabled = state.inputs[kSmRowEn].value;
-    item.caption = std::string("  ") + Pick(language, "State No", "Durum No") + ": " +
+    item.caption = std::string("  ") + BilingualText{"State No", "Durum No"}.In(language) + ": " +
                    std::to_string(state.state) + " / " +
-                   MessageString(enabled ? kMessageEnabled : kMessageDisabled, language);
+                   MessageString(enabled ? MessageId::Enabled : MessageId::Disabled, language);
     for (int q = 0; q < kSmOutputCount; ++q) item.outputs[q] = OnOff(state.outputs[q].value, LampColor::Red);
     for (int i = 0; i < kSmInputRowCount; ++i)
         item.inputs[i] = OnOff(state.inputs[i].value, LampColor::Green);
     const int32_t number = state.state >= 1 && state.state <= kSmStateCount ? state.state : 1;
     const SmState& record = project.stateMachines.State(machine, number);
-    item.timerSet = "t.Set: " + FormatTimerValue(record.timeUnit, record.timerSet);
-    item.timer = "Timer: " + FormatTimerValue(record.timeUnit, state.timerCount);
+    item.timerSet =
+        "t.Set: " + FormatTimerValue(record.timeUnit, record.timerSet, TimerValueStyle::Zeros).Str();
+    item.timer =
+        "Timer: " + FormatTimerValue(record.timeUnit, state.timerCount, TimerValueStyle::Zeros).Str();
     return item;
 }
 
@@ -109,37 +111,6 @@ Rgb LampRgb(LampColor color) {
 
 Rgb LcdCellRgb(bool backlightOn) {
     return backlightOn ? Rgb{124, 252, 0} : Rgb{192, 220, 192};
-}
-
-std::string FormatTimerValue(int32_t timeUnit, int64_t value, bool dashed) {
-    const bool pulseUnit = timeUnit < kUnitHundredths || timeUnit > kUnitHours;
-    std::string text;
-    if (dashed) {
-        text = pulseUnit ? "-----" : "----";
-    } else {
-        if (timeUnit == kUnitMinSec || timeUnit == kUnitHrMin) {
-            const int64_t sign = value < 0 ? -1 : 1;
-            value = sign * (((value * sign) / 60) * 100 + (value * sign) % 60);
-        }
-        text = std::to_string(value);
-    }
-    const size_t width = pulseUnit ? 5 : 4;
-    if (text.size() < width) text.insert(0, width - text.size(), '0');
-    switch (timeUnit) {
-        case kUnitHundredths:
-            text.insert(text.size() - 2, ".");
-            break;
-        case kUnitTenths:
-            text.insert(text.size() - 1, ".");
-            break;
-        case kUnitMinSec:
-        case kUnitHrMin:
-            text.insert(text.size() - 2, ":");
-            break;
-        default:
-            break;
-    }
-    return text;
 }
 
 PanelView BuildPanelView(const SimulationImage& image, const ProjectBlocks& project, Language language) {

@@ -92,9 +92,4 @@ struct PanelView {
 
 PanelView BuildPanelView(const SimulationImage& image, const ProjectBlocks& project, Language language);
 
-// A timer value as the tables and the panel captions show it: Min:Sec and Hr:Min as MM:SS / HH:MM,
-// 1/100 s as 00.10, 1/10 s as 001.0, hours as 0001, pulse units as 00001; `dashed` gives the
-// unit's dashes (--.--, ---.-, --:--, ----, -----).
-std::string FormatTimerValue(int32_t timeUnit, int64_t value, bool dashed = false);
-
 }  // namespace kt7

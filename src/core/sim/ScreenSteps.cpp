@@ -1,7 +1,7 @@
 // Run-time screens: the Scr coils in every pass, sub-screen cycling, loops and backlight flashing
 // in every tick, and which screen the LCD shows.
 
-#include "lcd/RunTimeScreenRecords.h"
+#include "model/RunTimeScreenRecords.h"
 #include "sim/SimulationSteps.h"
 
 namespace kt7::sim {

@@ -5,8 +5,9 @@
 
 #include <cstdint>
 
+#include "model/Calendar.h"
 #include "model/ProjectBlocks.h"
-#include "statemachine/StateMachineBlock.h"
+#include "model/StateMachineBlock.h"
 
 namespace kt7 {
 
@@ -157,16 +158,7 @@ struct DisplayState {
 };
 
 // The computer's own date and time, shown by the Time and Date screen parameters.
-struct WallClockTime {
-    int year;
-    int month;
-    int day;
-    int hour;
-    int minute;
-    int second;
-};
-using WallClockFunction = WallClockTime (*)();
-WallClockTime SystemWallClock();
+using WallClockFunction = CalendarDateTime (*)();
 
 // A contact cell resolved once at start, so a pass evaluates it without decoding it:
 // out = (image[conduct] ^ invert) & in, ContactReading = image[read]. Link and empty cells only
@@ -227,7 +219,7 @@ struct SimulationImage {
 
     // Outlive InitializeSimulation.
     TrackBarPositions trackBars;
-    WallClockFunction wallClock = &SystemWallClock;
+    WallClockFunction wallClock = &LocalDateTimeNow;
 
     // Built by InitializeSimulation from the diagram (which cannot change while simulating).
     CompiledContact program[kContactColumns][kLineCount];

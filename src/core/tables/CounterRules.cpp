@@ -4,10 +4,10 @@ namespace kt7 {
 
 namespace {
 
-constexpr int RangeMessage(CounterValue which) {
-    return which == CounterValue::Preset   ? kMessagePresetRange
-           : which == CounterValue::MinSet ? kMessageMinSetRange
-                                           : kMessageMaxSetRange;
+constexpr MessageId RangeMessage(CounterValue which) {
+    return which == CounterValue::Preset   ? MessageId::ValidRangeMinSetToMaxSet
+           : which == CounterValue::MinSet ? MessageId::ValidRange0ToMaxSet
+                                           : MessageId::ValidRangeMinSetTo65535;
 }
 
 }  // namespace
@@ -52,13 +52,13 @@ TableEdit SetCounterValue(CounterParams& counter, CounterValue which, std::strin
             counter.minSet = static_cast<int32_t>(*v);
             if (counter.preset >= counter.minSet) return TableEdit::Stored();
             counter.preset = counter.minSet;
-            return TableEdit::Adjusted(MessageText::Of(kMessagePresetRaised));
+            return TableEdit::Adjusted(MessageText::Of(MessageId::MinSetAbovePreset));
         case CounterValue::MaxSet:
             if (*v < counter.minSet || *v > kCounterPresetMaximum) return TableEdit::Refused(refusal);
             counter.maxSet = static_cast<int32_t>(*v);
             if (counter.preset <= counter.maxSet) return TableEdit::Stored();
             counter.preset = counter.maxSet;
-            return TableEdit::Adjusted(MessageText::Of(kMessagePresetLowered));
+            return TableEdit::Adjusted(MessageText::Of(MessageId::MaxSetBelowPreset));
     }
     return TableEdit::Ignored();
 }

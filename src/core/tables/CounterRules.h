@@ -12,11 +12,6 @@
 
 namespace kt7 {
 
-constexpr int kMessagePresetRange = 69;
-constexpr int kMessageMinSetRange = 70;
-constexpr int kMessageMaxSetRange = 71;
-constexpr int kMessagePresetRaised = 72;
-constexpr int kMessagePresetLowered = 73;
 constexpr EditMask kCounterPresetMask = {5, 0, 0};
 
 // "Up" / "Down" (Turkish "İleri" / "Geri") by CountDirection.

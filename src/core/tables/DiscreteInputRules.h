@@ -11,7 +11,6 @@
 
 namespace kt7 {
 
-constexpr int kMessageFilterTimeRange = 68;
 constexpr EditMask kFilterTimeMask = {1, 2, '.'};  // d.dd seconds
 
 enum class FilterEdge { On, Off };  // FtON (OFF -> ON), FtOFF (ON -> OFF)

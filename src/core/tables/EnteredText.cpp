@@ -76,7 +76,7 @@ std::optional<std::string> ReadEnteredText(std::string_view utf8, int capacity, 
                 const std::string shown = decoded && !control ? std::string(utf8.substr(pos, length))
                                           : decoded           ? CodePointName(c)
                                                               : "?";
-                *refusal = MessageText::Of(kMessageCharacterNotStorable).Add("\"" + shown + "\"");
+                *refusal = MessageText::Of(MessageId::CharacterNotStorable).Add("\"" + shown + "\"");
             }
             return std::nullopt;
         }

@@ -41,7 +41,4 @@ bool SameIgnoringCase(std::string_view a, std::string_view b);
 // letters compared without case); nothing when no item matches.
 std::optional<int> ReadListItem(std::string_view text, std::span<const BilingualText> items);
 
-// Message shown when a typed character cannot be stored in a project text.
-constexpr int kMessageCharacterNotStorable = 274;
-
 }  // namespace kt7

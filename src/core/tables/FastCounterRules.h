@@ -10,8 +10,6 @@
 
 namespace kt7 {
 
-constexpr int kMessageValidRange = 147;     // "Valid range: "
-constexpr int kMessageRangeNewValue = 148;  // ". Enter a new value..."
 constexpr int32_t kFastCounterPresetMinimum = 1;
 constexpr int32_t kFastCounterPresetMaximum = 250;
 constexpr EditMask kFastCounterPresetMask = {3, 0, 0};

@@ -11,7 +11,7 @@ bool IsHexDigit(char c) {
 }
 
 template <size_t N>
-std::string ItemText(const std::array<int, N>& items, int32_t stored, Language language) {
+std::string ItemText(const std::array<MessageId, N>& items, int32_t stored, Language language) {
     if (stored < 0 || stored >= static_cast<int32_t>(N)) return std::to_string(stored);
     return MessageString(items[static_cast<size_t>(stored)], language);
 }
@@ -41,10 +41,10 @@ std::string NormalizedPassword(std::string_view typed) {
 TableEdit SetPassword(PasswordFlagRecord& flag, std::string_view typed) {
     // A character the code page cannot hold is no hex digit either.
     const auto text = ReadEnteredText(typed, PackedText<4>::kCapacity, nullptr);
-    if (!text) return TableEdit::Refused(MessageText::Of(kMessageInvalidPassword));
+    if (!text) return TableEdit::Refused(MessageText::Of(MessageId::ValidPasswordCharacters));
     const std::string password = NormalizedPassword(*text);
     for (char c : password)
-        if (!IsHexDigit(c)) return TableEdit::Refused(MessageText::Of(kMessageInvalidPassword));
+        if (!IsHexDigit(c)) return TableEdit::Refused(MessageText::Of(MessageId::ValidPasswordCharacters));
     flag.password.Set(password);
     return TableEdit::Stored();
 }

@@ -9,13 +9,12 @@
 #include <string_view>
 
 #include "lang/Language.h"
+#include "lang/MessageIds.h"
 #include "model/OutputRecords.h"
 #include "model/ProjectBlocks.h"
 #include "tables/TableEdit.h"
 
 namespace kt7 {
-
-constexpr int kMessageInvalidPassword = 108;
 
 // Power-on value of a configuration flag: "OFF" / "ON" in both languages.
 inline constexpr BilingualText kOffOnItems[2] = {{"OFF", "OFF"}, {"ON", "ON"}};
@@ -31,9 +30,12 @@ inline constexpr std::string_view kUnmarkedPassword = "7294";
 // Stores the normalised password when every character is 0-9 or A-F; refuses anything else.
 TableEdit SetPassword(PasswordFlagRecord& flag, std::string_view typed);
 
-// Radio items of the two clock settings, as message indexes in item order.
-inline constexpr std::array<int, 2> kDaylightSavingItems = {240, 241};           // manual, automatic
-inline constexpr std::array<int, 5> kTimeZoneItems = {237, 238, 239, 245, 246};  // GMT+0 … GMT+4
+// Radio items of the two clock settings, as messages in item order.
+inline constexpr std::array<MessageId, 2> kDaylightSavingItems = {MessageId::Manual,
+                                                                  MessageId::AutomaticEuropean};
+inline constexpr std::array<MessageId, 5> kTimeZoneItems = {MessageId::Gmt0London, MessageId::Gmt1Paris,
+                                                            MessageId::Gmt2Istanbul, MessageId::Gmt3Baghdad,
+                                                            MessageId::Gmt4Baku};
 // The item text of the stored setting; the number itself when it names no item.
 std::string DaylightSavingText(const ProjectBlocks& blocks, Language language);
 std::string TimeZoneText(const ProjectBlocks& blocks, Language language);

@@ -1,7 +1,7 @@
 #include "tables/TableFields.h"
 
 #include "lang/Messages.h"
-#include "model/Operands.h"
+#include "model/OperandKinds.h"
 #include "tables/CounterRules.h"
 #include "tables/DiscreteInputRules.h"
 #include "tables/EnteredText.h"
@@ -193,11 +193,11 @@ const TableField kSysFields[] = {KT7_COMMENT_FIELDS(&ProjectBlocks::systemFlags)
 
 // Radio items of the clock settings, from the message table.
 template <size_t N>
-std::array<BilingualText, N> MessageItems(const std::array<int, N>& indexes) {
+std::array<BilingualText, N> MessageItems(const std::array<MessageId, N>& messages) {
     std::array<BilingualText, N> items;
     for (size_t i = 0; i < N; ++i)
-        items[i] = {MessageString(indexes[i], Language::English),
-                    MessageString(indexes[i], Language::Turkish)};
+        items[i] = {MessageString(messages[i], Language::English),
+                    MessageString(messages[i], Language::Turkish)};
     return items;
 }
 const auto kDaylightSavingChoices = MessageItems(kDaylightSavingItems);
@@ -306,18 +306,26 @@ const TableField kFstCntFields[] = {
 
 #undef KT7_COMMENT_FIELDS
 
+// A table is named and counted as the element kind whose parameters it holds.
+TableFields KindTable(ElementKind kind, std::span<const TableField> fields,
+                      std::span<const TableField> settings = {}) {
+    const OperandKind& operand = OperandKindOf(kind);
+    const KindInfo& info = operand.contact ? *operand.contact : *operand.coil;
+    return {info.shortName, info.count, fields, settings};
+}
+
 const TableFields kTables[] = {
-    {"DIn", kDiscreteInputCount, kDInFields, {}},
-    {"Key", kKeyCount, kKeyFields, {}},
-    {"DQ", kDiscreteOutputCount, kDQFields, {}},
-    {"Aux", kAuxiliaryCount, kAuxFields, {}},
-    {"CfgFlg", kConfigurationFlagCount, kCfgFlgFields, {}},
-    {"Pswd", kPasswordFlagCount, kPswdFields, {}},
-    {"Sys", kSystemFlagCount, kSysFields, kSysSettings},
-    {"Tmr", kTimerCount, kTmrFields, {}},
-    {"TmrTick", kTimerTickCount, kTmrTickFields, {}},
-    {"Cnt", kCounterCount, kCntFields, {}},
-    {"FstCnt", kFastCounterCount, kFstCntFields, {}},
+    KindTable(kDIn, kDInFields),
+    KindTable(kKey, kKeyFields),
+    KindTable(kDQ, kDQFields),
+    KindTable(kAux, kAuxFields),
+    KindTable(kCfgFlg, kCfgFlgFields),
+    KindTable(kPswd, kPswdFields),
+    KindTable(kSys, kSysFields, kSysSettings),
+    KindTable(kTmr, kTmrFields),
+    KindTable(kTmrTick, kTmrTickFields),
+    KindTable(kCnt, kCntFields),
+    KindTable(kFstCnt, kFstCntFields),
 };
 
 }  // namespace

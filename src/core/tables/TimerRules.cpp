@@ -1,6 +1,6 @@
 #include "tables/TimerRules.h"
 
-#include "sim/PanelView.h"
+#include "tables/TimerValueText.h"
 
 namespace kt7 {
 
@@ -58,24 +58,24 @@ auto& PresetField(Timer& timer, TimerPreset preset) {
 
 // The error a refused entry of this preset shows.
 MessageText RangeMessage(const TimerParams& timer, TimerPreset preset) {
-    const auto withMaximum = [&](int start) {
+    const auto withMaximum = [&](MessageId start) {
         return MessageText::Of(start)
-            .Add(FormatTimerValue(timer.timeUnit, UnitMaximum(timer.timeUnit)))
-            .Add(kMessageEnterNewValue);
+            .Add(FormatTimerValue(timer.timeUnit, UnitMaximum(timer.timeUnit), TimerValueStyle::Zeros).Str())
+            .Add(MessageId::EnterNewValueTimerRange);
     };
     switch (preset) {
         case TimerPreset::TA:
-            return MessageText::Of(kMessageTaRange);
+            return MessageText::Of(MessageId::ValidRangeTaMinToTaMax);
         case TimerPreset::TB:
-            return MessageText::Of(kMessageTbRange);
+            return MessageText::Of(MessageId::ValidRangeTbMinToTbMax);
         case TimerPreset::TAMin:
-            return MessageText::Of(kMessageTaMinRange);
+            return MessageText::Of(MessageId::ValidRange0ToTaMax);
         case TimerPreset::TBMin:
-            return MessageText::Of(kMessageTbMinRange);
+            return MessageText::Of(MessageId::ValidRange0ToTbMax);
         case TimerPreset::TAMax:
-            return withMaximum(kMessageTaMaxRangeStart);
+            return withMaximum(MessageId::ValidRangeTaMinTo);
         case TimerPreset::TBMax:
-            return withMaximum(kMessageTbMaxRangeStart);
+            return withMaximum(MessageId::ValidRangeTbMinTo);
     }
     return {};
 }
@@ -117,7 +117,9 @@ int32_t TimerPresetValue(const TimerParams& timer, TimerPreset preset) {
 
 std::string TimerPresetText(const TimerParams& timer, TimerPreset preset) {
     const bool dashed = IsTbSide(preset) && !UsesTB(timer.function);
-    return FormatTimerValue(timer.timeUnit, TimerPresetValue(timer, preset), dashed);
+    return FormatTimerValue(timer.timeUnit, TimerPresetValue(timer, preset),
+                            dashed ? TimerValueStyle::Dashes : TimerValueStyle::Zeros)
+        .Str();
 }
 
 bool TimerPresetShownRed(const TimerParams& timer, TimerPreset preset) {
@@ -159,11 +161,11 @@ TableEdit SetTimerPreset(TimerParams& timer, TimerPreset preset, std::string_vie
     const auto entered = ReadEnteredNumber(typed, TimerPresetMask(timer.timeUnit));
     const bool twoFields = IsTwoFieldUnit(timer.timeUnit);
     if (!entered)
-        return TableEdit::Refused(twoFields ? MessageText::Of(kMessageWrongTime)
+        return TableEdit::Refused(twoFields ? MessageText::Of(MessageId::WrongTimeValue)
                                             : RangeMessage(timer, preset));
     int64_t v = *entered;
     if (twoFields) {
-        if (v % 100 >= 60) return TableEdit::Refused(MessageText::Of(kMessageWrongTime));
+        if (v % 100 >= 60) return TableEdit::Refused(MessageText::Of(MessageId::WrongTimeValue));
         v = v / 100 * 60 + v % 100;
     }
 
@@ -183,7 +185,8 @@ TableEdit SetTimerPreset(TimerParams& timer, TimerPreset preset, std::string_vie
             minimum = static_cast<int32_t>(v);
             if (value >= minimum) return TableEdit::Stored();
             value = minimum;
-            return TableEdit::Adjusted(MessageText::Of(sideB ? kMessageTbRaised : kMessageTaRaised));
+            return TableEdit::Adjusted(
+                MessageText::Of(sideB ? MessageId::TbMinAboveTb : MessageId::TaMinAboveTa));
         case TimerPreset::TAMax:
         case TimerPreset::TBMax:
             if (v < minimum || v > UnitMaximum(timer.timeUnit))
@@ -191,7 +194,8 @@ TableEdit SetTimerPreset(TimerParams& timer, TimerPreset preset, std::string_vie
             maximum = static_cast<int32_t>(v);
             if (value <= maximum) return TableEdit::Stored();
             value = maximum;
-            return TableEdit::Adjusted(MessageText::Of(sideB ? kMessageTbLowered : kMessageTaLowered));
+            return TableEdit::Adjusted(
+                MessageText::Of(sideB ? MessageId::TbMaxBelowTb : MessageId::TaMaxBelowTa));
     }
     return TableEdit::Ignored();
 }

@@ -14,19 +14,6 @@
 
 namespace kt7 {
 
-constexpr int kMessageWrongTime = 9;
-constexpr int kMessageTaRange = 75;
-constexpr int kMessageTaMinRange = 76;
-constexpr int kMessageTaMaxRangeStart = 77;  // followed by the formatted unit maximum
-constexpr int kMessageEnterNewValue = 78;
-constexpr int kMessageTaRaised = 79;
-constexpr int kMessageTaLowered = 80;
-constexpr int kMessageTbRange = 81;
-constexpr int kMessageTbMinRange = 82;
-constexpr int kMessageTbRaised = 83;
-constexpr int kMessageTbLowered = 84;
-constexpr int kMessageTbMaxRangeStart = 85;
-
 // Mode names A … L and unit names as the list boxes and the grid show them.
 extern const BilingualText kTimerModeNames[kTimerModeCount];
 extern const BilingualText kTimeUnitNames[kTimeUnitCount];

@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "gui/lang/LadderMessage.h"
 #include "lang/Messages.h"
 
 namespace kt7 {
@@ -13,12 +12,10 @@ namespace kt7 {
 namespace {
 constexpr int kWidth = 648;
 constexpr int kHeight = 405;
-constexpr int kMessageWarnings = 54;
-constexpr int kMessageDone = 24;
 }  // namespace
 
-TWarningForm::TWarningForm(std::function<Language()> language, QWidget* parent)
-    : QDialog(parent), language_(std::move(language)) {
+TWarningForm::TWarningForm(std::function<Language()> language, DialogRunner run, QWidget* parent)
+    : QDialog(parent), language_(std::move(language)), run_(std::move(run)) {
     setObjectName("WarningForm");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -27,7 +24,9 @@ TWarningForm::TWarningForm(std::function<Language()> language, QWidget* parent)
     WarningMemo->setObjectName("WarningMemo");
     WarningMemo->setReadOnly(true);
     WarningMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    WarningMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Long warnings wrap at the window's width instead of scrolling sideways.
+    WarningMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    WarningMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont memoFont("Arial");
     memoFont.setPixelSize(13);
     WarningMemo->setFont(memoFont);
@@ -52,9 +51,9 @@ QStringList TWarningForm::Lines() const {
 }
 
 void TWarningForm::UpdateCaptions() {
-    const Language language = language_ ? language_() : Language::Turkish;
-    setWindowTitle(QString::fromUtf8(MessageString(kMessageWarnings, language)));
-    DoneButton->setText(QString::fromUtf8(MessageString(kMessageDone, language)));
+    const Language language = language_();
+    setWindowTitle(QString::fromUtf8(MessageString(MessageId::Warnings, language)));
+    DoneButton->setText(QString::fromUtf8(MessageString(MessageId::Done, language)));
 }
 
 void TWarningForm::showEvent(QShowEvent* event) {
@@ -68,11 +67,7 @@ void TWarningForm::ShowModal() {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(kWidth / 2, kHeight / 2));
     }
-    if (TLadderInformationForm::HasAnswerHook()) {
-        // Tests look at the list without a modal loop.
-        return;
-    }
-    exec();
+    run_(*this);
 }
 
 }  // namespace kt7

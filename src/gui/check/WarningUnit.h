@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/lang/LadderMessage.h"
 #include "lang/Language.h"
 
 class QPlainTextEdit;
@@ -16,14 +17,15 @@ namespace kt7 {
 class TWarningForm : public QDialog {
     Q_OBJECT
   public:
-    explicit TWarningForm(std::function<Language()> language, QWidget* parent = nullptr);
+    // `run` shows the window modally.
+    TWarningForm(std::function<Language()> language, DialogRunner run, QWidget* parent = nullptr);
 
     // Replaces the list with the lines of a check (total line, empty line, numbered warnings).
     void SetLines(const std::vector<std::string>& lines, bool hasWarnings);
     bool HasWarnings() const { return hasWarnings_; }
     QStringList Lines() const;
 
-    // Shows the window modally (or through the message dialog's test hook, which answers it).
+    // Shows the window modally, centred on the desktop.
     void ShowModal();
 
     QPlainTextEdit* WarningMemo = nullptr;
@@ -35,6 +37,7 @@ class TWarningForm : public QDialog {
   private:
     void UpdateCaptions();
     std::function<Language()> language_;
+    DialogRunner run_;
     bool hasWarnings_ = false;
 };
 

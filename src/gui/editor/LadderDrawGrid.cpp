@@ -26,18 +26,19 @@ QString FromProjectText(const std::string& bytes) {
 
 LadderDrawGrid::LadderDrawGrid(QWidget* parent) : QAbstractScrollArea(parent) {
     setObjectName("LadderDrawGrid");
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setMouseTracking(false);
     verticalScrollBar()->setSingleStep(1);
+    horizontalScrollBar()->setSingleStep(kLinkWidth);
     commentEdit_ = new QLineEdit(viewport());
     commentEdit_->setObjectName("CommentMaskEdit");
     commentEdit_->setMaxLength(kCommentMaxLength);
     commentEdit_->hide();
     commentEdit_->installEventFilter(this);
-    UpdateScrollBar();
+    UpdateScrollBars();
 }
 
 void LadderDrawGrid::SetProject(Project* project) {
@@ -69,7 +70,8 @@ int LadderDrawGrid::ColumnWidth(int column) const {
 void LadderDrawGrid::FitCommentColumn() {
     int others = 0;
     for (int column = 0; column < kCommentColumn; ++column) others += ColumnWidth(column);
-    commentWidth_ = std::max(60, width() - others - kCommentMargin);
+    commentWidth_ = std::max(kCommentMinimumWidth, width() - others - kCommentMargin);
+    UpdateScrollBars();
     if (commentEdit_->isVisible()) commentEdit_->setGeometry(CellRect({kCommentColumn, commentLine_}));
     viewport()->update();
 }
@@ -86,9 +88,20 @@ int LadderDrawGrid::VisibleRowCount() const {
     return std::max(1, (viewport()->height() - kHeaderHeight) / kRowHeight);
 }
 
+int LadderDrawGrid::HorizontalOffset() const {
+    return horizontalScrollBar()->value();
+}
+
+int LadderDrawGrid::ContentWidth() const {
+    int width = 0;
+    for (int column = 0; column < kGridColumnCount; ++column) width += ColumnWidth(column);
+    return width;
+}
+
 QRect LadderDrawGrid::CellRect(GridPosition cell) const {
     int x = 0;
     for (int column = 0; column < cell.column; ++column) x += ColumnWidth(column);
+    if (cell.column > 0) x -= HorizontalOffset();
     if (cell.row == 0) return QRect(x, 0, ColumnWidth(cell.column), kHeaderHeight);
     const int y = kHeaderHeight + (cell.row - TopRow()) * kRowHeight;
     return QRect(x, y, ColumnWidth(cell.column), kRowHeight);
@@ -96,7 +109,8 @@ QRect LadderDrawGrid::CellRect(GridPosition cell) const {
 
 GridPosition LadderDrawGrid::CellAt(const QPoint& pos) const {
     GridPosition cell;
-    int x = 0;
+    // The line-number column stays put; the others lie under it when scrolled.
+    int x = pos.x() < kNumberWidth ? 0 : -HorizontalOffset();
     for (int column = 0; column < kGridColumnCount; ++column) {
         x += ColumnWidth(column);
         if (pos.x() < x) {
@@ -112,7 +126,10 @@ GridPosition LadderDrawGrid::CellAt(const QPoint& pos) const {
     return cell;
 }
 
-void LadderDrawGrid::UpdateScrollBar() {
+void LadderDrawGrid::UpdateScrollBars() {
+    // The horizontal bar first: showing it makes the viewport lower, so fewer lines fit.
+    horizontalScrollBar()->setRange(0, std::max(0, ContentWidth() - viewport()->width()));
+    horizontalScrollBar()->setPageStep(std::max(1, viewport()->width() - kNumberWidth));
     const int visible = VisibleRowCount();
     verticalScrollBar()->setRange(0, std::max(0, kLineCount - visible));
     verticalScrollBar()->setPageStep(visible);
@@ -120,7 +137,6 @@ void LadderDrawGrid::UpdateScrollBar() {
 
 void LadderDrawGrid::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    UpdateScrollBar();
     FitCommentColumn();
 }
 
@@ -129,13 +145,21 @@ void LadderDrawGrid::scrollContentsBy(int, int) {
     viewport()->update();
 }
 
-void LadderDrawGrid::EnsureVisible(int row) {
+void LadderDrawGrid::EnsureVisible(GridPosition cell) {
     const int top = TopRow();
     const int visible = VisibleRowCount();
-    if (row < top)
-        SetTopRow(row);
-    else if (row >= top + visible)
-        SetTopRow(row - visible + 1);
+    if (cell.row < top)
+        SetTopRow(cell.row);
+    else if (cell.row >= top + visible)
+        SetTopRow(cell.row - visible + 1);
+    if (cell.column < 1) return;
+    const QRect rect = CellRect(cell);
+    const int offset = HorizontalOffset();
+    if (rect.left() < kNumberWidth)
+        horizontalScrollBar()->setValue(offset + rect.left() - kNumberWidth);
+    else if (rect.right() >= viewport()->width())
+        horizontalScrollBar()->setValue(
+            offset + std::min(rect.left() - kNumberWidth, rect.right() + 1 - viewport()->width()));
 }
 
 void LadderDrawGrid::SelectCell(GridPosition cell) {
@@ -149,7 +173,7 @@ void LadderDrawGrid::MoveCurrent(GridPosition cell, bool extend) {
     const bool changed = !(cell == current_);
     current_ = cell;
     if (!extend || !rangeSelection_) anchor_ = cell;
-    EnsureVisible(cell.row);
+    EnsureVisible(cell);
     viewport()->update();
     if (changed || !extend) emit CellSelected(cell);
 }
@@ -197,6 +221,13 @@ void LadderDrawGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 void LadderDrawGrid::keyPressEvent(QKeyEvent* event) {
     const bool extend = (event->modifiers() & Qt::ShiftModifier) != 0;
     GridPosition next = current_;
+    const bool contextMenuKey = event->key() == Qt::Key_Menu ||
+                                (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (contextMenuKey) {
+        EnsureVisible(current_);
+        emit CellRightClicked(current_, viewport()->mapToGlobal(CellRect(current_).center()));
+        return;
+    }
     switch (event->key()) {
         case Qt::Key_Shift:
             if (!simulation_) SetWireDrawing(true);
@@ -269,7 +300,7 @@ void LadderDrawGrid::enterEvent(QEnterEvent* event) {
 void LadderDrawGrid::OpenCommentEditor(int line) {
     if (project_ == nullptr || line < 1 || line > kLineCount) return;
     commentLine_ = line;
-    EnsureVisible(line);
+    EnsureVisible({kCommentColumn, line});
     commentEdit_->setGeometry(CellRect({kCommentColumn, line}));
     commentEdit_->setText(FromProjectText(project_->Diagram().Comment(line).Get()));
     commentEdit_->show();
@@ -284,6 +315,12 @@ void LadderDrawGrid::CommitCommentEditor() {
     viewport()->update();
 }
 
+void LadderDrawGrid::CancelCommentEditor() {
+    commentEdit_->hide();  // hidden first, so losing the focus stores nothing
+    setFocus(Qt::OtherFocusReason);
+    viewport()->update();
+}
+
 bool LadderDrawGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == commentEdit_) {
         if (event->type() == QEvent::FocusOut) {
@@ -292,6 +329,10 @@ bool LadderDrawGrid::eventFilter(QObject* watched, QEvent* event) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 setFocus(Qt::OtherFocusReason);  // leaving the editor stores the text
+                return true;
+            }
+            if (key == Qt::Key_Escape) {
+                CancelCommentEditor();
                 return true;
             }
         }
@@ -361,11 +402,21 @@ void LadderDrawGrid::PaintCells(QPainter& painter, const QRect& region) {
     QFont commentFont = font();
     commentFont.setPixelSize(11);
 
+    // The line-number column stays put while the others scroll beneath it. Unscrolled, the
+    // powered left rail reaches one pixel into it.
+    const int viewWidth = viewport()->width(), viewHeight = viewport()->height();
+    const int scrollingLeft = HorizontalOffset() > 0 ? kNumberWidth : 0;
+    const QRect scrollingHeader(kNumberWidth, 0, viewWidth - kNumberWidth, kHeaderHeight);
+    const QRect scrollingLines(scrollingLeft, kHeaderHeight, viewWidth - scrollingLeft,
+                               viewHeight - kHeaderHeight);
+    const QRect numberLines(0, kHeaderHeight, kNumberWidth, viewHeight - kHeaderHeight);
+
     // Header row.
     painter.setFont(headerFont);
     for (int column = 0; column < kGridColumnCount; ++column) {
         const QRect rect = CellRect({column, 0});
         if (!rect.intersects(region)) continue;
+        if (column > 0) painter.setClipRect(scrollingHeader);
         painter.fillRect(rect, kFixedBackground);
         painter.setPen(kFixedLine);
         painter.drawLine(rect.bottomLeft(), rect.bottomRight());
@@ -375,27 +426,29 @@ void LadderDrawGrid::PaintCells(QPainter& painter, const QRect& region) {
     }
     const int top = TopRow();
     const int last = std::min(kLineCount, top + VisibleRowCount() + 1);
-    painter.setClipRect(QRect(0, kHeaderHeight, viewport()->width(), viewport()->height() - kHeaderHeight));
+    painter.setClipRect(numberLines);
+    painter.setFont(headerFont);
     for (int row = top; row <= last; ++row) {
-        const QRect rowRect(0, kHeaderHeight + (row - top) * kRowHeight, viewport()->width(), kRowHeight);
+        const QRect rect = CellRect({0, row});
+        if (!rect.intersects(region)) continue;
+        painter.fillRect(rect, kFixedBackground);
+        painter.setPen(kFixedLine);
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter.setPen(Qt::black);
+        painter.drawText(rect, Qt::AlignCenter, QString::number(row));
+    }
+    painter.setClipRect(scrollingLines);
+    for (int row = top; row <= last; ++row) {
+        const QRect rowRect(0, kHeaderHeight + (row - top) * kRowHeight, viewWidth, kRowHeight);
         if (!rowRect.intersects(region)) continue;
         LineSimulationState state;
         if (simulation_ && simulationState_) state = simulationState_(row);
-        int x = 0;
-        for (int column = 0; column < kGridColumnCount; ++column) {
+        int x = kNumberWidth - HorizontalOffset();
+        for (int column = 1; column < kGridColumnCount; ++column) {
             const QRect rect(x, rowRect.top(), ColumnWidth(column), kRowHeight);
             x += rect.width();
             if (!rect.intersects(region)) continue;
-            if (column == 0) {
-                painter.fillRect(rect, kFixedBackground);
-                painter.setPen(kFixedLine);
-                painter.drawLine(rect.topRight(), rect.bottomRight());
-                painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-                painter.setPen(Qt::black);
-                painter.setFont(headerFont);
-                painter.drawText(rect, Qt::AlignCenter, QString::number(row));
-                continue;
-            }
             if (!simulation_ && column != kCommentColumn && InSelection(column, row))
                 painter.fillRect(rect, kSelection);
             if (project_ == nullptr) continue;

@@ -1,7 +1,9 @@
 #pragma once
-// The diagram grid: 13 columns × 257 rows (header row, line-number column), vertical scrolling
-// only, cells that touch. It draws the project's diagram and reports what the user does (cell
-// selection, right click, double click, Delete, F3/F4); the owner applies the editing rules.
+// The diagram grid: 13 columns × 257 rows (header row, line-number column), cells that touch.
+// The header row and the line-number column stay in place while the rest scrolls, sideways too
+// when the window is narrower than the grid; the cursor cell is always kept in view. It draws the
+// project's diagram and reports what the user does (cell selection, right click or context-menu
+// key, double click, Delete, F3/F4); the owner applies the editing rules.
 
 #include <QAbstractScrollArea>
 #include <QHash>
@@ -27,6 +29,8 @@ class LadderDrawGrid : public QAbstractScrollArea {
     static constexpr int kContactWidth = 100;
     static constexpr int kLinkWidth = 30;
     static constexpr int kCommentMargin = 22;
+    // The comment column never gets narrower than a full comment needs, however narrow the window.
+    static constexpr int kCommentMinimumWidth = 280;
 
     explicit LadderDrawGrid(QWidget* parent = nullptr);
 
@@ -52,6 +56,8 @@ class LadderDrawGrid : public QAbstractScrollArea {
     int TopRow() const;
     void SetTopRow(int row);
     int VisibleRowCount() const;
+    // Pixels the scrolling columns are shifted to the left.
+    int HorizontalOffset() const;
     // Cell rectangle in viewport coordinates (may lie outside the visible part).
     QRect CellRect(GridPosition cell) const;
     GridPosition CellAt(const QPoint& viewportPos) const;
@@ -65,6 +71,7 @@ class LadderDrawGrid : public QAbstractScrollArea {
 
   signals:
     void CellSelected(kt7::GridPosition cell);
+    // A right click, or a context-menu key (at the cursor cell).
     void CellRightClicked(kt7::GridPosition cell, QPoint globalPos);
     void CellDoubleClicked(kt7::GridPosition cell);
     void DeletePressed();
@@ -86,8 +93,11 @@ class LadderDrawGrid : public QAbstractScrollArea {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void UpdateScrollBar();
-    void EnsureVisible(int row);
+    void UpdateScrollBars();
+    // Scrolls so the whole cell is in view (as much of it as fits).
+    void EnsureVisible(GridPosition cell);
+    int ContentWidth() const;
+    void CancelCommentEditor();
     void MoveCurrent(GridPosition cell, bool extend);
     void SetWireDrawing(bool on);
     void CommitCommentEditor();

@@ -1,13 +1,9 @@
 #include "gui/editor/LadderMain.h"
 
-#include <QActionGroup>
-#include <QApplication>
-#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCursor>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -16,72 +12,26 @@
 
 #include "check/SyntaxCheck.h"
 #include "check/Warnings.h"
-#include "device/DeviceConversation.h"
-#include "device/SerialLink.h"
 #include "gui/check/WarningUnit.h"
-#include "gui/editor/TableWindows.h"
 #include "gui/sim/SimulationPanel.h"
 #include "lang/CodePage1254.h"
 #include "model/DiagramDisplay.h"
-#include "model/ProjectFile.h"
-#include "model/VersionFeatures.h"
-#if __has_include("serial/QtSerialLink.h")
-#include "serial/QtSerialLink.h"
-#define KT7_HAS_SERIAL_PORT 1
-#endif
 
 namespace kt7 {
 
 namespace {
 
-constexpr int kMessageEditor = 11;
-constexpr int kMessageSimulation = 12;
-constexpr int kMessageExitQuery = 20;
-constexpr int kMessageDownloading = 44;
-constexpr int kMessageNewQuery = 52;
-constexpr int kMessageOpenQuery = 53;
-constexpr int kMessageReviewWarnings = 55;
-constexpr int kMessageEraseQuery = 64;
-constexpr int kMessageResetQuery = 213;
 constexpr int kGridLeft = 10;
 constexpr int kGridTop = 32;
 constexpr int kGridBottomMargin = 8;
-constexpr int kProgressMaximum = 200;
-
-TMainForm::FileDialogHook& FileHook() {
-    static TMainForm::FileDialogHook hook;
-    return hook;
-}
-
-TMainForm::DevicePort SystemDevicePort(int comPort) {
-    TMainForm::DevicePort port;
-#ifdef KT7_HAS_SERIAL_PORT
-    port.link = std::make_unique<QtSerialLink>();
-    port.name = DevicePortName(comPort);
-#else
-    (void)comPort;
-#endif
-    return port;
-}
-
-TMainForm::DevicePortFactory& PortFactory() {
-#ifdef KT7_HAS_SERIAL_PORT
-    static TMainForm::DevicePortFactory factory = SystemDevicePort;
-#else
-    static TMainForm::DevicePortFactory factory;
-#endif
-    return factory;
-}
-
-std::string ToLocalPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
 
 }  // namespace
 
-TMainForm::TMainForm(QStringList arguments, QWidget* parent)
+TMainForm::TMainForm(EditorServices services, QStringList arguments, QWidget* parent)
     : QMainWindow(parent),
-      dialogs_([this] { return project_.CurrentLanguage(); }),
+      services_(std::move(services)),
+      dialogs_(
+          this, [this] { return project_.CurrentLanguage(); }, services_.runDialog),
       arguments_(std::move(arguments)) {
     setObjectName("MainForm");
     central_ = new QWidget(this);
@@ -114,7 +64,6 @@ TMainForm::TMainForm(QStringList arguments, QWidget* parent)
 
     commProgressBar_ = new QProgressBar(central_);
     commProgressBar_->setObjectName("CommProgressBar");
-    commProgressBar_->setRange(0, kProgressMaximum);
     commProgressBar_->setTextVisible(false);
     commProgressBar_->setGeometry(kGridLeft + 365, 7, 200, 18);
     commProgressBar_->hide();
@@ -127,7 +76,7 @@ TMainForm::TMainForm(QStringList arguments, QWidget* parent)
     grid_->SetProject(&project_);
     grid_->move(kGridLeft, kGridTop);
 
-    warningForm_ = new TWarningForm([this] { return project_.CurrentLanguage(); }, this);
+    warningForm_ = new TWarningForm([this] { return project_.CurrentLanguage(); }, services_.runDialog, this);
 
     simulationPanel_ = new SimulationPanel(central_, project_);
     connect(this, &TMainForm::SimulationStarted, simulationPanel_, &SimulationPanel::Start);
@@ -142,6 +91,9 @@ TMainForm::TMainForm(QStringList arguments, QWidget* parent)
     BuildPickers();
     BuildMenus();
     ConnectGrid();
+    // Qt's shipped Turkish texts for its own dialogs and buttons.
+    (void)qtTranslator_.load(QLocale(QLocale::Turkish), "qtbase", "_",
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
     // Start-up: a new project with every default, counted as saved; no search remembered.
     Initialize_All();
@@ -186,8 +138,7 @@ void TMainForm::BuildMenus() {
             if (parentMenu == nullptr) continue;
             action = parentMenu->addAction(QString());
             if (*entry.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
-            const MenuId id = entry.id;
-            connect(action, &QAction::triggered, this, [this, id] { HandleMenu(id); });
+            connect(action, &QAction::triggered, this, [this, &entry] { RunMenuEntry(entry); });
         }
         actions_.insert(static_cast<int>(entry.id), action);
     }
@@ -209,13 +160,7 @@ void TMainForm::BuildMenus() {
              {MenuId::Com1, MenuId::Com2, MenuId::Com3, MenuId::Com4, MenuId::Com20, MenuId::Com21})
             Action(id)->setChecked(ComPortOf(id) == project_.Blocks().comPort);
     });
-    connect(Menu(MenuId::CommSpeed), &QMenu::aboutToShow, this, [this] {
-        const int32_t speed = project_.Blocks().communicationSpeed;
-        if (speed == 1 || speed == 2) {
-            Action(MenuId::CommFast)->setChecked(speed == 1);
-            Action(MenuId::CommNormal)->setChecked(speed == 2);
-        }
-    });
+    connect(Menu(MenuId::CommSpeed), &QMenu::aboutToShow, this, &TMainForm::CommSpeedMenuItemClick);
     for (QAction* action : simulationPanel_->ViewActions()) Menu(MenuId::View)->addAction(action);
     UpdateMenuStates();
 }
@@ -233,10 +178,7 @@ void TMainForm::ApplyEntryState(const MenuEntry& entry, QAction* action) {
             enabled = simulation_;
             break;
         case EnabledRule::TableWindow:
-            enabled = HasTableWindow(entry.window);
-            break;
-        case EnabledRule::DeviceLink:
-            enabled = HasDevicePortFactory();
+            enabled = static_cast<bool>(services_.tableWindow(WindowOf(entry.id)));
             break;
         case EnabledRule::Hidden:
             enabled = false;
@@ -290,88 +232,20 @@ void TMainForm::ConnectGrid() {
     connect(grid_, &LadderDrawGrid::CommentEdited, this, &TMainForm::OnCommentEdited);
 }
 
-void TMainForm::HandleMenu(MenuId id) {
-    const MenuEntry* entry = FindMenuEntry(id);
-    if (entry == nullptr || !Action(id)->isEnabled()) return;
+void TMainForm::RunMenuEntry(const MenuEntry& entry) {
+    if (!Action(entry.id)->isEnabled()) return;
     // A shortcut reaches its item even while the item's menu is closed for simulation or a
     // download; the item obeys its menu.
-    for (const MenuEntry* parent = FindMenuEntry(entry->parent); parent != nullptr;
+    for (const MenuEntry* parent = FindMenuEntry(entry.parent); parent != nullptr;
          parent = FindMenuEntry(parent->parent))
         if (!Action(parent->id)->isEnabled()) return;
-    if (entry->rule == EnabledRule::TableWindow) {
-        OpenTableWindow(entry->window, this, project_);
+    entry.handler(*this, entry);
+}
+
+void TMainForm::OpenTableWindow(WindowId id, int argument) {
+    if (const TableWindowOpener opener = services_.tableWindow(id)) {
+        opener(this, project_, argument);
         RefreshDiagram();
-        return;
-    }
-    if (const int port = ComPortOf(id)) {
-        project_.Blocks().comPort = port;
-        return;
-    }
-    switch (id) {
-        case MenuId::FileNew:
-            FileNewClick();
-            break;
-        case MenuId::FileOpen:
-            FileOpenClick();
-            break;
-        case MenuId::FileSave:
-            FileSaveClick();
-            break;
-        case MenuId::FileSaveAs:
-            FileSaveAsClick();
-            break;
-        case MenuId::SaveAs22:
-            SaveAs22Click();
-            break;
-        case MenuId::SearchContact:
-            SearchContactClick();
-            break;
-        case MenuId::SearchCoil:
-            SearchCoilClick();
-            break;
-        case MenuId::FileExit:
-            close();
-            break;
-        case MenuId::LadderSymbols:
-            project_.Blocks().diagramSymbols = 0;
-            RefreshDiagram();
-            break;
-        case MenuId::ElectricalSymbols:
-            project_.Blocks().diagramSymbols = 1;
-            RefreshDiagram();
-            break;
-        case MenuId::Turkish:
-            project_.Blocks().language = LanguageFlag(Language::Turkish);
-            UpdateLanguage();
-            break;
-        case MenuId::English:
-            project_.Blocks().language = LanguageFlag(Language::English);
-            UpdateLanguage();
-            break;
-        case MenuId::CommFast:
-            project_.Blocks().communicationSpeed = 1;
-            Action(MenuId::CommFast)->setChecked(true);
-            Action(MenuId::CommNormal)->setChecked(false);
-            break;
-        case MenuId::CommNormal:
-            project_.Blocks().communicationSpeed = 2;
-            Action(MenuId::CommFast)->setChecked(false);
-            Action(MenuId::CommNormal)->setChecked(true);
-            break;
-        case MenuId::Download:
-            DownloadMenuItemClick();
-            break;
-        case MenuId::EraseDevice:
-            EraseSoftwareMenuItemClick();
-            break;
-        case MenuId::CheckDevice:
-            CheckDeviceMenuItemClick();
-            break;
-        case MenuId::ResetDevice:
-            ResetDeviceMenuItemClick();
-            break;
-        default:
-            break;
     }
 }
 
@@ -393,20 +267,40 @@ void TMainForm::UpdateLanguage() {
     for (const MenuEntry& entry : MainMenuEntries()) {
         if (entry.id == MenuId::None) continue;
         if (QAction* action = Action(entry.id))
-            action->setText(QString::fromUtf8(MenuCaption(entry, language)));
+            action->setText(QString::fromUtf8(entry.caption.In(language)));
     }
     contactPicker_->Retranslate(language);
     simulationPanel_->UpdateLanguage();
     coilPicker_->Retranslate(language);
-    editorButton_->setText(QString::fromUtf8(MessageString(kMessageEditor, language)));
-    simulationButton_->setText(QString::fromUtf8(MessageString(kMessageSimulation, language)));
-    downloadLabel_->setText(QString::fromUtf8(MessageString(kMessageDownloading, language)));
+    editorButton_->setText(QString::fromUtf8(MessageString(MessageId::Editor, language)));
+    simulationButton_->setText(QString::fromUtf8(MessageString(MessageId::Simulation, language)));
     warningsIndicator_->setText(QString::fromUtf8(WarningIndicatorWord(warningWordIndex_, language)));
     editorButton_->setEnabled(simulation_);
     simulationButton_->setEnabled(!simulation_);
+    UpdateQtTranslation();
     UpdateMainFormCaption();
     RefreshDiagram();
     emit LanguageChanged();
+}
+
+void TMainForm::UpdateQtTranslation() {
+    const bool turkish = project_.CurrentLanguage() == Language::Turkish;
+    if (turkish == qtTranslated_) return;
+    if (turkish)
+        QCoreApplication::installTranslator(&qtTranslator_);
+    else
+        QCoreApplication::removeTranslator(&qtTranslator_);
+    qtTranslated_ = turkish;
+}
+
+void TMainForm::SetLanguage(Language language) {
+    project_.Blocks().language = LanguageFlag(language);
+    UpdateLanguage();
+}
+
+void TMainForm::SetDiagramSymbols(int symbols) {
+    project_.Blocks().diagramSymbols = symbols;
+    RefreshDiagram();
 }
 
 void TMainForm::RefreshDiagram() {
@@ -472,7 +366,7 @@ void TMainForm::OnDoubleClick(GridPosition cell) {
     else if (cell.column == kCoilColumn)
         target =
             TableForCoil(project_.Diagram().Coil(cell.row).kind, project_.Diagram().Coil(cell.row).number);
-    if (target.valid && OpenTableWindow(target.id, this, project_, target.argument)) RefreshDiagram();
+    if (target.valid) OpenTableWindow(target.id, target.argument);
 }
 
 void TMainForm::OnDelete() {
@@ -570,7 +464,7 @@ void TMainForm::FindNextContact() {
     if (auto found = kt7::FindNextContact(project_.Diagram(), lastContact_, grid_->CurrentCell()))
         grid_->SelectCell(*found);
     else
-        dialogs_.Show(MessageText::Of(kMessageContactNotFound), MessageKind::Information, kButtonOk,
+        dialogs_.Show(MessageText::Of(MessageId::ContactNotFound), MessageKind::Information, kButtonOk,
                       kDefaultFirst);
 }
 
@@ -579,7 +473,7 @@ void TMainForm::FindNextCoil() {
     if (auto found = kt7::FindNextCoil(project_.Diagram(), lastCoil_, grid_->CurrentCell()))
         grid_->SelectCell(*found);
     else
-        dialogs_.Show(MessageText::Of(kMessageCoilNotFound), MessageKind::Information, kButtonOk,
+        dialogs_.Show(MessageText::Of(MessageId::CoilNotFound), MessageKind::Information, kButtonOk,
                       kDefaultFirst);
 }
 
@@ -644,188 +538,6 @@ void TMainForm::EditorButtonClick() {
     grid_->SelectCell(savedSelection_);
     grid_->setFocus();
     RefreshDiagram();
-}
-
-// --- file commands ---------------------------------------------------------------------------------
-
-void TMainForm::SetFileDialogHook(FileDialogHook hook) {
-    FileHook() = std::move(hook);
-}
-
-QString TMainForm::ChooseFile(bool save) {
-    if (FileHook()) return FileHook()(save);
-    QFileDialog dialog(this);
-    dialog.setNameFilter("LADDER (*.ldr)");
-    dialog.setDefaultSuffix("ldr");
-    dialog.setDirectory(QDir::currentPath());
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().first();
-}
-
-bool TMainForm::ReportSaveError(bool ok, const std::string& error) {
-    if (!ok) dialogs_.Show(MessageText::Literal(error), MessageKind::Error, kButtonOk, kDefaultFirst);
-    return ok;
-}
-
-bool TMainForm::OpenProjectFile(const QString& path) {
-    const OpenResult result = OpenLadderFile(project_, ToLocalPath(path), dialogs_);
-    // The loaded (or kept) language applies to every caption either way.
-    UpdateLanguage();
-    return Succeeded(result);
-}
-
-void TMainForm::FileNewClick() {
-    if (project_.HasUnsavedChanges() && dialogs_.Show(MessageText::Of(kMessageNewQuery), MessageKind::Warning,
-                                                      kButtonYes | kButtonNo, kDefaultSecond) != kResultFirst)
-        return;
-    Initialize_All();
-    project_.TakeReferenceImage();
-}
-
-void TMainForm::FileOpenClick() {
-    if (project_.HasUnsavedChanges() &&
-        dialogs_.Show(MessageText::Of(kMessageOpenQuery), MessageKind::Warning, kButtonYes | kButtonNo,
-                      kDefaultSecond) != kResultFirst)
-        return;
-    const QString path = ChooseFile(false);
-    if (!path.isEmpty()) OpenProjectFile(path);
-}
-
-void TMainForm::FileSaveClick() {
-    if (project_.FileName().empty()) {
-        FileSaveAsClick();
-        return;
-    }
-    std::string error;
-    ReportSaveError(SaveWithBackup(project_, &error), error);
-    UpdateMainFormCaption();
-}
-
-void TMainForm::FileSaveAsClick() {
-    const QString path = ChooseFile(true);
-    if (path.isEmpty()) return;
-    std::string error;
-    ReportSaveError(SaveFile(project_, ToLocalPath(path), kVersion24, &error), error);
-    UpdateMainFormCaption();
-}
-
-void TMainForm::SaveAs22Click() {
-    if (auto refusal = SaveAsVersion22Check(project_, project_.CurrentLanguage())) {
-        dialogs_.Show(*refusal, MessageKind::Error, kButtonOk, kDefaultFirst);
-        return;
-    }
-    const QString path = ChooseFile(true);
-    if (path.isEmpty()) return;
-    std::string error;
-    ReportSaveError(SaveFile(project_, ToLocalPath(path), kVersion22, &error), error);
-}
-
-void TMainForm::closeEvent(QCloseEvent* event) {
-    if (busy_) {
-        event->ignore();
-        return;
-    }
-    if (project_.HasUnsavedChanges() &&
-        dialogs_.Show(MessageText::Of(kMessageExitQuery), MessageKind::Warning, kButtonYes | kButtonNo,
-                      kDefaultSecond) != kResultFirst) {
-        event->ignore();
-        return;
-    }
-    if (splash_) splash_->hide();
-    event->accept();
-}
-
-// --- device commands -------------------------------------------------------------------------------
-
-void TMainForm::SetDevicePortFactory(DevicePortFactory factory) {
-    PortFactory() = std::move(factory);
-}
-bool TMainForm::HasDevicePortFactory() {
-    return static_cast<bool>(PortFactory());
-}
-
-TMainForm::DevicePort TMainForm::OpenDevicePort() {
-    if (!PortFactory()) return {};
-    return PortFactory()(project_.Blocks().comPort);
-}
-
-void TMainForm::SetBusy(bool busy) {
-    busy_ = busy;
-    commProgressBar_->setValue(0);
-    commProgressBar_->setVisible(busy);
-    downloadLabel_->setText(
-        QString::fromUtf8(MessageString(kMessageDownloading, project_.CurrentLanguage())));
-    downloadLabel_->setVisible(busy);
-    grid_->setEnabled(!busy);
-    editorButton_->setEnabled(!busy && simulation_);
-    simulationButton_->setEnabled(!busy && !simulation_);
-    UpdateMenuStates();
-    repaint();
-    if (!busy) grid_->setFocus();
-}
-
-void TMainForm::RunDeviceDownload(int mode) {
-    DevicePort port = OpenDevicePort();
-    if (!port.link) return;
-    SetBusy(true);
-    DownloadOptions options;
-    options.speed = SpeedFromSetting(project_.Blocks().communicationSpeed);
-    options.language = project_.CurrentLanguage();
-    options.progress = [this] {
-        const int value = commProgressBar_->value();
-        commProgressBar_->setValue(value >= kProgressMaximum ? 0 : value + 1);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-    options.deviceNamed = [this](const std::string& model) {
-        downloadLabel_->setText(downloadLabel_->text() + QString::fromStdString(model));
-        downloadLabel_->repaint();
-    };
-    HandleDownloadAll(mode, project_, *port.link, port.name, dialogs_, options);
-    SetBusy(false);
-}
-
-void TMainForm::DownloadMenuItemClick() {
-    if (simulation_ || busy_ || !HasDevicePortFactory()) return;
-    if (!CheckSyntax()) return;
-    CheckWarnings();
-    if (warningForm_->HasWarnings() &&
-        dialogs_.Show(MessageText::Of(kMessageReviewWarnings), MessageKind::Warning, kButtonYes | kButtonNo,
-                      kDefaultFirst) == kResultFirst) {
-        warningForm_->ShowModal();
-        return;
-    }
-    RunDeviceDownload(kDownloadMode);
-}
-
-void TMainForm::EraseSoftwareMenuItemClick() {
-    if (simulation_ || busy_ || !HasDevicePortFactory()) return;
-    if (dialogs_.Show(MessageText::Of(kMessageEraseQuery), MessageKind::Warning, kButtonYes | kButtonNo,
-                      kDefaultSecond) != kResultFirst)
-        return;
-    RunDeviceDownload(kEraseMode);
-}
-
-void TMainForm::CheckDeviceMenuItemClick() {
-    if (simulation_ || busy_) return;
-    DevicePort port = OpenDevicePort();
-    if (!port.link) return;
-    SetBusy(true);
-    CheckDevice(*port.link, port.name, dialogs_);
-    SetBusy(false);
-}
-
-void TMainForm::ResetDeviceMenuItemClick() {
-    if (simulation_ || busy_ || !HasDevicePortFactory()) return;
-    if (dialogs_.Show(MessageText::Of(kMessageResetQuery), MessageKind::Warning, kButtonYes | kButtonNo,
-                      kDefaultSecond) != kResultFirst)
-        return;
-    DevicePort port = OpenDevicePort();
-    if (!port.link) return;
-    SetBusy(true);
-    ResetDevice(*port.link, port.name, dialogs_);
-    SetBusy(false);
 }
 
 // --- geometry and start-up -------------------------------------------------------------------------

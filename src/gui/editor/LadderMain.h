@@ -1,13 +1,15 @@
 #pragma once
 // The main window: the diagram grid, the Editor/Simulation buttons, the warnings indicator, the
-// download progress, the main menu and every command that the menu and the grid start.
+// download progress, the main menu and every command that the menu and the grid start. The window
+// itself lives in LadderMain.cpp, the project-file commands in LadderFileCommands.cpp and the
+// device commands in LadderDeviceCommands.cpp.
 
 #include <QMainWindow>
 #include <QStringList>
 #include <QTimer>
-#include <functional>
-#include <memory>
+#include <QTranslator>
 
+#include "gui/editor/EditorServices.h"
 #include "gui/editor/LadderDrawGrid.h"
 #include "gui/editor/LadderPickers.h"
 #include "gui/editor/MainMenuActions.h"
@@ -22,7 +24,6 @@ class QPushButton;
 namespace kt7 {
 
 struct SimulationImage;
-class SerialLink;
 class SimulationPanel;
 class TWarningForm;
 
@@ -30,14 +31,15 @@ class TMainForm : public QMainWindow {
     Q_OBJECT
   public:
     // `arguments` are the program's command-line arguments without the program name.
-    explicit TMainForm(QStringList arguments = {}, QWidget* parent = nullptr);
+    explicit TMainForm(EditorServices services, QStringList arguments = {}, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     Project& CurrentProject() { return project_; }
     Language CurrentLanguage() const { return project_.CurrentLanguage(); }
-    UserDialogs& Dialogs() { return dialogs_; }
+    GuiDialogs& Dialogs() { return dialogs_; }
     LadderDrawGrid* Grid() const { return grid_; }
     QAction* Action(MenuId id) const;
+    QAction* Action(WindowId id) const { return Action(MenuOf(id)); }
     QMenu* Menu(MenuId id) const;
     OperandPicker* ContactPicker() const { return contactPicker_; }
     OperandPicker* CoilPicker() const { return coilPicker_; }
@@ -53,33 +55,47 @@ class TMainForm : public QMainWindow {
     Operand LastSearchedContact() const { return lastContact_; }
     Operand LastSearchedCoil() const { return lastCoil_; }
 
-    // Commands.
+    // Window commands (LadderMain.cpp).
     void Initialize_All();
     void UpdateLanguage();
+    void SetLanguage(Language language);
+    void SetDiagramSymbols(int symbols);
     void UpdateMainFormCaption();
     void RefreshDiagram();
     bool CheckSyntax();
     void CheckWarnings();
+    // The warnings indicator's one-second step to its next word.
+    void WarningsTimerTimer();
     void SimulationButtonClick();
     void EditorButtonClick();
-    bool OpenProjectFile(const QString& path);
-    void FileNewClick();
-    void FileOpenClick();
-    void FileSaveClick();
-    void FileSaveAsClick();
-    void SaveAs22Click();
     void SearchContactClick();
     void SearchCoilClick();
     void FindNextContact();
     void FindNextCoil();
     void InsertLineClick();
     void DeleteLineClick();
+    // Opens a table window modally when the program has it; `argument` as TableWindowOpener says.
+    void OpenTableWindow(WindowId id, int argument = -1);
+    // Re-evaluates every enabled rule of the menu.
+    void UpdateMenuStates();
+
+    // Project-file commands (LadderFileCommands.cpp).
+    bool OpenProjectFile(const QString& path);
+    void FileNewClick();
+    void FileOpenClick();
+    void FileSaveClick();
+    void FileSaveAsClick();
+    void SaveAs22Click();
+    void FileExitClick();
+
+    // Device commands (LadderDeviceCommands.cpp).
     void DownloadMenuItemClick();
     void EraseSoftwareMenuItemClick();
     void CheckDeviceMenuItemClick();
     void ResetDeviceMenuItemClick();
-    // Re-evaluates every enabled rule of the menu.
-    void UpdateMenuStates();
+    void CommSpeedMenuItemClick();
+    void CommFastMenuItemClick();
+    void CommNormalMenuItemClick();
 
     // The simulation panel: it owns the simulator's image and the 100 ms clock.
     SimulationPanel* Panel() const { return simulationPanel_; }
@@ -87,19 +103,6 @@ class TMainForm : public QMainWindow {
     // Replaces where the diagram reads its power and operand states in simulation mode (the
     // simulation panel by default).
     void SetSimulationStateSource(LadderDrawGrid::SimulationStateSource source);
-
-    // Test hook for the open and save dialogs: returns the chosen file name ("" = cancelled).
-    using FileDialogHook = std::function<QString(bool save)>;
-    static void SetFileDialogHook(FileDialogHook hook);
-
-    // Serial port for the device commands: a link and the device name of a project COM number.
-    struct DevicePort {
-        std::unique_ptr<SerialLink> link;
-        std::string name;
-    };
-    using DevicePortFactory = std::function<DevicePort(int comPort)>;
-    static void SetDevicePortFactory(DevicePortFactory factory);
-    static bool HasDevicePortFactory();
 
     // Start-up sequence state (the 50 ms timer of splash and command-line open).
     bool StartupFinished() const { return !timer3_.isActive(); }
@@ -120,8 +123,9 @@ class TMainForm : public QMainWindow {
     void BuildPickers();
     void ConnectGrid();
     void FitGrid();
-    void HandleMenu(MenuId id);
+    void RunMenuEntry(const MenuEntry& entry);
     void ApplyEntryState(const MenuEntry& entry, QAction* action);
+    void UpdateQtTranslation();
     void OnCellSelected(GridPosition cell);
     void OnRightClick(GridPosition cell, QPoint globalPos);
     void OnDoubleClick(GridPosition cell);
@@ -133,17 +137,20 @@ class TMainForm : public QMainWindow {
     void ShowWarningsIndicator(bool visible);
     void Timer3Timer();
     void Timer4Timer();
-    void WarningsTimerTimer();
-    void SetBusy(bool busy);
-    QString ChooseFile(bool save);
-    bool ReportSaveError(bool ok, const std::string& error);
+    // Closes the grid and the menus while a download or erase runs and shows its progress bar;
+    // `downloadLabel` adds the "Downloading to device" label.
+    void SetBusy(bool busy, bool downloadLabel = false);
+    bool ReportSaveError(bool ok, const MessageText& error);
     void OpenContactPicker(QPoint globalPos, bool findMode);
     void OpenCoilPicker(QPoint globalPos, bool findMode);
-    DevicePort OpenDevicePort();
     void RunDeviceDownload(int mode);
 
+    EditorServices services_;
     Project project_;
     GuiDialogs dialogs_;
+    // Qt's own texts (file dialogs, standard buttons) in Turkish while the interface is Turkish.
+    QTranslator qtTranslator_;
+    bool qtTranslated_ = false;
     QStringList arguments_;
     LadderDrawGrid* grid_ = nullptr;
     QWidget* central_ = nullptr;

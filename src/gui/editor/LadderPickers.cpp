@@ -1,9 +1,12 @@
 #include "gui/editor/LadderPickers.h"
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QToolButton>
 #include <QWidgetAction>
+#include <algorithm>
 
 #include "gui/editor/DiagramPainter.h"
 
@@ -30,8 +33,19 @@ QIcon CheckIcon(bool checked) {
 
 const char* const kButtonStyle =
     "QToolButton { border: none; padding: 2px 10px 2px 2px; text-align: left; }"
-    "QToolButton:hover:enabled { background: palette(highlight); color: palette(highlighted-text); }"
+    "QToolButton:hover:enabled, QToolButton:focus:enabled { background: palette(highlight); "
+    "color: palette(highlighted-text); }"
     "QToolButton:disabled { color: gray; }";
+
+// In the order of PickerCommand.
+constexpr BilingualText kCommandCaptions[] = {
+    {"Inverter", "Değil - İnvertör"},   {"Link", "Bağlantı"},
+    {"Normally Open", "Normalde Açık"}, {"Normally Closed", "Normalde Kapalı"},
+    {"Rising Edge", "Yükselen Kenar"},  {"Falling Edge", "Düşen Kenar"},
+    {"Delete Contact", "Kontak Sil"},   {"Insert Line", "Satır Ekle"},
+    {"Delete Line", "Satır Sil"},       {"Delete Coil", "Çıkış Sil"},
+};
+static_assert(std::size(kCommandCaptions) == static_cast<size_t>(PickerCommand::DeleteCoil) + 1);
 
 QString NumberCaption(OperandPicker::Type type, int32_t kind, int32_t number) {
     if (type == OperandPicker::Type::Contact) {
@@ -46,6 +60,127 @@ QString NumberCaption(OperandPicker::Type type, int32_t kind, int32_t number) {
 }
 
 }  // namespace
+
+// The items of one kind's submenu in side-by-side columns. The menu sees them as a single item, so
+// the panel moves the highlight (the focused item) with the arrow keys itself, and Enter or Space
+// chooses the highlighted item as in any menu. The mouse moves the same highlight.
+class PickerPanel : public QWidget {
+  public:
+    explicit PickerPanel(QMenu* submenu) : submenu_(submenu), layout_(new QGridLayout(this)) {
+        setStyleSheet(kButtonStyle);
+        setFocusPolicy(Qt::TabFocus);
+        layout_->setContentsMargins(2, 2, 2, 2);
+        layout_->setSpacing(0);
+        submenu->installEventFilter(this);
+    }
+
+    void AddButton(QToolButton* button, int row, int column) {
+        layout_->addWidget(button, row, column);
+        button->installEventFilter(this);
+        buttons_.append(button);
+    }
+
+  protected:
+    // The menu hands the focus over when its one item is reached from the keyboard.
+    void focusInEvent(QFocusEvent*) override { Highlight(FirstHighlight()); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* button = qobject_cast<QToolButton*>(watched);
+        if (button != nullptr && event->type() == QEvent::Enter && button->isEnabled()) {
+            button->setFocus(Qt::MouseFocusReason);
+            return false;
+        }
+        if (watched == submenu_ && event->type() == QEvent::Show) {
+            // Every opening starts without a highlight, as menus do.
+            if (QWidget* last = submenu_->focusWidget()) last->clearFocus();
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (button != nullptr) return ButtonKey(button, key);
+        // A key for the menu itself while no item is highlighted: any move highlights the first one.
+        if (watched != submenu_ || buttons_.contains(QApplication::focusWidget())) return false;
+        switch (key->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_Right:
+            case Qt::Key_Home:
+            case Qt::Key_End:
+            case Qt::Key_Tab:
+                Highlight(FirstHighlight());
+                return true;
+            default:
+                return false;
+        }
+    }
+
+  private:
+    bool ButtonKey(QToolButton* button, QKeyEvent* key) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        layout_->getItemPosition(layout_->indexOf(button), &row, &column, &rowSpan, &columnSpan);
+        switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Space:
+            case Qt::Key_Select:
+                if (button->isEnabled()) button->click();
+                return true;
+            case Qt::Key_Up:
+                Highlight(Nearest(column, row - 1, -1));
+                return true;
+            case Qt::Key_Down:
+                Highlight(Nearest(column, row + 1, +1));
+                return true;
+            case Qt::Key_Right:
+                Highlight(Nearest(column + 1, row, -1));
+                return true;
+            case Qt::Key_Left:
+                if (column == 0) {
+                    // Back to the kind list, as from any submenu.
+                    QCoreApplication::sendEvent(submenu_, key);
+                    return true;
+                }
+                Highlight(Nearest(column - 1, row, -1));
+                return true;
+            case Qt::Key_Escape:
+                QCoreApplication::sendEvent(submenu_, key);
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    // The enabled item at (column, row) or the next one from there in direction `step` within the
+    // column; nullptr when there is none.
+    QToolButton* Nearest(int column, int row, int step) const {
+        if (column < 0 || column >= layout_->columnCount()) return nullptr;
+        for (int r = std::min(row, layout_->rowCount() - 1); r >= 0 && r < layout_->rowCount(); r += step) {
+            QLayoutItem* item = layout_->itemAtPosition(r, column);
+            auto* button = item ? qobject_cast<QToolButton*>(item->widget()) : nullptr;
+            if (button != nullptr && button->isEnabled()) return button;
+        }
+        return nullptr;
+    }
+
+    void Highlight(QToolButton* button) {
+        if (button != nullptr) button->setFocus(Qt::TabFocusReason);
+    }
+
+    // The checked item, else the first enabled one.
+    QToolButton* FirstHighlight() const {
+        QToolButton* first = nullptr;
+        for (QToolButton* button : buttons_) {
+            if (!button->isEnabled()) continue;
+            if (button->property("itemChecked").toBool()) return button;
+            if (first == nullptr) first = button;
+        }
+        return first;
+    }
+
+    QMenu* submenu_;
+    QGridLayout* layout_;
+    QList<QToolButton*> buttons_;
+};
 
 OperandPicker::OperandPicker(Type type, QWidget* parent)
     : QObject(parent), type_(type), menu_(new QMenu(parent)) {
@@ -71,8 +206,7 @@ OperandPicker::OperandPicker(Type type, QWidget* parent)
     } else {
         for (const KindInfo& info : CoilKinds()) {
             if (info.kind == kScr || info.kind == kTmrTick) menu_->addSeparator();
-            const bool types = info.kind == kDQ || info.kind == kAux || info.kind == kTmr ||
-                               info.kind == kCnt || info.kind == kScr;
+            const bool types = CoilTypeCount(info.kind) > 1;
             AddKindSubmenu(info, CoilPickerColumnLength(info.kind), types);
         }
         menu_->addSeparator();
@@ -86,11 +220,7 @@ QMenu* OperandPicker::AddKindSubmenu(const KindInfo& info, int columnLength, boo
     submenu->setObjectName(QString::fromUtf8(info.kindCode));
     submenu->menuAction()->setCheckable(true);
     submenus_.insert(info.kind, submenu);
-    auto* panel = new QWidget;
-    panel->setStyleSheet(kButtonStyle);
-    auto* layout = new QGridLayout(panel);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(0);
+    auto* panel = new PickerPanel(submenu);
     const int perColumn = columnLength > 0 ? columnLength : info.count;
     const QIcon blank = CheckIcon(false);
     for (int number = 1; number <= info.count; ++number) {
@@ -102,7 +232,7 @@ QMenu* OperandPicker::AddKindSubmenu(const KindInfo& info, int columnLength, boo
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setEnabled(type_ == Type::Contact || CoilPickerItemEnabled(info.kind, number));
-        layout->addWidget(button, (number - 1) % perColumn, (number - 1) / perColumn);
+        panel->AddButton(button, (number - 1) % perColumn, (number - 1) / perColumn);
         numberButtons_.insert(Key(info.kind, number), button);
         const int32_t kind = info.kind;
         connect(button, &QToolButton::clicked, this, [this, kind, number, submenu] {
@@ -119,7 +249,7 @@ QMenu* OperandPicker::AddKindSubmenu(const KindInfo& info, int columnLength, boo
             button->setIconSize(QSize(14, 14));
             button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
             button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-            layout->addWidget(button, type, column);
+            panel->AddButton(button, type, column);
             typeButtons_.insert(Key(info.kind, type), button);
             const int32_t kind = info.kind;
             connect(button, &QToolButton::clicked, this, [this, kind, type, submenu] {
@@ -152,26 +282,13 @@ void OperandPicker::Retranslate(Language language) {
     const auto kinds = type_ == Type::Contact ? ContactKinds() : CoilKinds();
     for (const KindInfo& info : kinds) {
         if (QMenu* submenu = submenus_.value(info.kind))
-            submenu->setTitle(
-                QString::fromUtf8(language == Language::English ? info.captionEnglish : info.captionTurkish));
+            submenu->setTitle(QString::fromUtf8(info.caption.In(language)));
         for (int type = 0; type < CoilTypeCount(info.kind); ++type)
             if (QToolButton* button = typeButtons_.value(Key(info.kind, type)))
                 button->setText(QString::fromUtf8(CoilTypeCaption(info.kind, type, language)));
     }
-    auto set = [this](PickerCommand command, const char* english, const char* turkish, Language language) {
-        if (QAction* action = commands_.value(static_cast<int>(command)))
-            action->setText(QString::fromUtf8(Pick(language, english, turkish)));
-    };
-    set(PickerCommand::Inverter, "Inverter", "Değil - İnvertör", language);
-    set(PickerCommand::Link, "Link", "Bağlantı", language);
-    set(PickerCommand::NormallyOpen, "Normally Open", "Normalde Açık", language);
-    set(PickerCommand::NormallyClosed, "Normally Closed", "Normalde Kapalı", language);
-    set(PickerCommand::RisingEdge, "Rising Edge", "Yükselen Kenar", language);
-    set(PickerCommand::FallingEdge, "Falling Edge", "Düşen Kenar", language);
-    set(PickerCommand::DeleteContact, "Delete Contact", "Kontak Sil", language);
-    set(PickerCommand::InsertLine, "Insert Line", "Satır Ekle", language);
-    set(PickerCommand::DeleteLine, "Delete Line", "Satır Sil", language);
-    set(PickerCommand::DeleteCoil, "Delete Coil", "Çıkış Sil", language);
+    for (auto it = commands_.begin(); it != commands_.end(); ++it)
+        it.value()->setText(QString::fromUtf8(kCommandCaptions[it.key()].In(language)));
 }
 
 void OperandPicker::SetButtonChecked(QToolButton* button, bool checked) {

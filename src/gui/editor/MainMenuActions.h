@@ -1,7 +1,7 @@
 #pragma once
 // The main menu as one table: every entry with its captions in both languages (ampersands mark
-// the access keys), shortcut, place and enabled rule. TMainForm builds the menu bar from it and
-// re-captions it on every language switch.
+// the access keys), shortcut, place, enabled rule and the command it runs. TMainForm builds the
+// menu bar from it and re-captions it on every language switch.
 
 #include <span>
 
@@ -25,34 +25,14 @@ enum class MenuId {
     FileOpen,
     FileSave,
     FileSaveAs,
-    FilePrint,
     SearchContact,
     SearchCoil,
     SaveAs22,
     FileExit,
-    // Settings
-    DiscreteInputs,
-    DiscreteOutputs,
-    AuxiliaryRelays,
-    Timers,
-    TimerTicks,
-    Counters,
-    CounterComparators,
-    FastCounters,
-    StateMachines,
-    Keys,
-    AnalogInputs,
-    AnalogComparators,
-    PasswordFlags,
-    ConfigurationFlags,
-    Modbus,
-    SystemSettings,
-    DateTime,
-    YearlyAlarms,
-    WeeklyAlarms,
-    RunTimeScreens,
-    LcdMenuSettings,
-    MenuDesigner,
+    // The table windows of the Settings, Data Transfer and Miscellaneous menus: one id per window,
+    // in WindowId order (MenuOf, WindowOf).
+    FirstWindow,
+    LastWindow = FirstWindow + static_cast<int>(WindowId::Count) - 1,
     // Diagram
     LadderSymbols,
     ElectricalSymbols,
@@ -74,12 +54,18 @@ enum class MenuId {
     EraseDevice,
     CheckDevice,
     ResetDevice,
-    Calibration,
-    // Miscellaneous
-    About,
-    Calculator,
     Count
 };
+
+constexpr MenuId MenuOf(WindowId window) {
+    return static_cast<MenuId>(static_cast<int>(MenuId::FirstWindow) + static_cast<int>(window));
+}
+// The window of a table-window entry; WindowId::Count for every other entry.
+constexpr WindowId WindowOf(MenuId id) {
+    return id >= MenuId::FirstWindow && id <= MenuId::LastWindow
+               ? static_cast<WindowId>(static_cast<int>(id) - static_cast<int>(MenuId::FirstWindow))
+               : WindowId::Count;
+}
 
 enum class EntryKind { Menu, Item, Separator };
 
@@ -88,26 +74,28 @@ enum class EnabledRule {
     EditorMode,      // disabled while the simulator runs
     SimulationMode,  // enabled only while the simulator runs
     TableWindow,     // enabled when the entry's window is part of the build
-    DeviceLink,      // enabled when the device conversations are available
     Hidden,          // never shown, never enabled
 };
+
+class TMainForm;
+struct MenuEntry;
+// What choosing an item does.
+using MenuHandler = void (*)(TMainForm& form, const MenuEntry& entry);
 
 struct MenuEntry {
     MenuId id;
     MenuId parent;  // None for the menu bar
     EntryKind kind;
-    const char* english;
-    const char* turkish;
+    BilingualText caption;
     const char* shortcut;  // QKeySequence text, "" for none
     EnabledRule rule;
-    WindowId window;  // for TableWindow entries
+    MenuHandler handler = nullptr;  // items only
     bool hiddenSeparator = false;
 };
 
 // All entries in menu order (a separator belongs to the menu given as its parent).
 std::span<const MenuEntry> MainMenuEntries();
 const MenuEntry* FindMenuEntry(MenuId id);
-const char* MenuCaption(const MenuEntry& entry, Language language);
 
 // Port numbers of the Select Communication Port entries.
 int ComPortOf(MenuId id);

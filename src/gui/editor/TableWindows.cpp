@@ -1,24 +1,50 @@
 #include "gui/editor/TableWindows.h"
 
-#include <array>
-#include <optional>
+#include <iterator>
+#include <utility>
 
-#include "model/Operands.h"
+#include "model/OperandKinds.h"
 
 namespace kt7 {
 
 namespace {
 
-std::array<std::optional<TableWindowOpener>, static_cast<size_t>(WindowId::Count)>& Overrides() {
-    static std::array<std::optional<TableWindowOpener>, static_cast<size_t>(WindowId::Count)> overrides;
-    return overrides;
-}
+// The first window ids are the parameter tables of the core, in the same order.
+constexpr std::pair<WindowId, ParameterTable> kParameterTableWindows[] = {
+    {WindowId::DiscreteInputs, ParameterTable::DiscreteInputs},
+    {WindowId::DiscreteOutputs, ParameterTable::DiscreteOutputs},
+    {WindowId::AuxiliaryRelays, ParameterTable::AuxiliaryRelays},
+    {WindowId::Timers, ParameterTable::Timers},
+    {WindowId::TimerTicks, ParameterTable::TimerTicks},
+    {WindowId::Counters, ParameterTable::Counters},
+    {WindowId::CounterComparators, ParameterTable::CounterComparators},
+    {WindowId::FastCounters, ParameterTable::FastCounters},
+    {WindowId::StateMachines, ParameterTable::StateMachines},
+    {WindowId::Keys, ParameterTable::Keys},
+    {WindowId::AnalogInputs, ParameterTable::AnalogInputs},
+    {WindowId::AnalogComparators, ParameterTable::AnalogComparators},
+    {WindowId::PasswordFlags, ParameterTable::PasswordFlags},
+    {WindowId::ConfigurationFlags, ParameterTable::ConfigurationFlags},
+    {WindowId::Modbus, ParameterTable::Modbus},
+    {WindowId::SystemSettings, ParameterTable::SystemSettings},
+    {WindowId::DateTime, ParameterTable::DateTime},
+    {WindowId::YearlyAlarms, ParameterTable::YearlyAlarms},
+    {WindowId::WeeklyAlarms, ParameterTable::WeeklyAlarms},
+    {WindowId::RunTimeScreens, ParameterTable::RunTimeScreens},
+    {WindowId::LcdMenuSettings, ParameterTable::LcdMenuSettings},
+    {WindowId::MenuDesigner, ParameterTable::MenuDesigner},
+};
 
-TableWindowOpener Opener(WindowId id) {
-    const auto index = static_cast<size_t>(id);
-    if (index >= Overrides().size()) return {};
-    if (Overrides()[index]) return *Overrides()[index];
-    return BuiltInTableWindow(id);
+constexpr bool WindowIdsFollowParameterTables() {
+    for (const auto& [window, table] : kParameterTableWindows)
+        if (static_cast<int>(window) != static_cast<int>(table)) return false;
+    return true;
+}
+static_assert(std::size(kParameterTableWindows) == kParameterTableCount && WindowIdsFollowParameterTables());
+
+TableTarget WindowOf(ParameterTableTarget target) {
+    if (target.table == ParameterTable::None) return {};
+    return {true, static_cast<WindowId>(target.table), target.argument};
 }
 
 }  // namespace
@@ -31,86 +57,12 @@ TableWindowOpener BuiltInTableWindow(WindowId id) {
     }
 }
 
-void RegisterTableWindow(WindowId id, TableWindowOpener opener) {
-    const auto index = static_cast<size_t>(id);
-    if (index < Overrides().size()) Overrides()[index] = std::move(opener);
-}
-
-bool HasTableWindow(WindowId id) {
-    return static_cast<bool>(Opener(id));
-}
-
-bool OpenTableWindow(WindowId id, QWidget* parent, Project& project, int argument) {
-    TableWindowOpener opener = Opener(id);
-    if (!opener) return false;
-    opener(parent, project, argument);
-    return true;
-}
-
 TableTarget TableForContact(int32_t kind) {
-    switch (kind) {
-        case kDIn:
-        case kDInFlt:
-            return {true, WindowId::DiscreteInputs};
-        case kDQ:
-            return {true, WindowId::DiscreteOutputs};
-        case kAux:
-            return {true, WindowId::AuxiliaryRelays};
-        case kTmr:
-            return {true, WindowId::Timers};
-        case kCnt:
-            return {true, WindowId::Counters};
-        case kSmA:
-            return {true, WindowId::StateMachines, 0};
-        case kSmB:
-            return {true, WindowId::StateMachines, 1};
-        case kKey:
-        case kKeyFlt:
-            return {true, WindowId::Keys};
-        case kCntCmp:
-            return {true, WindowId::CounterComparators};
-        case kFstCnt:
-            return {true, WindowId::FastCounters};
-        case kSys:
-            return {true, WindowId::SystemSettings};
-        case kAnCmp:
-            return {true, WindowId::AnalogComparators};
-        case kPswd:
-            return {true, WindowId::PasswordFlags};
-        case kCfgFlg:
-            return {true, WindowId::ConfigurationFlags};
-        case kRTCWA:
-            return {true, WindowId::WeeklyAlarms};
-        case kRTCYA:
-            return {true, WindowId::YearlyAlarms};
-        case kNetIn:
-            return {true, WindowId::Modbus};
-        default:
-            return {};  // empty, Link, Inverter
-    }
+    return WindowOf(ContactParameterTable(kind));
 }
 
 TableTarget TableForCoil(int32_t kind, int32_t number) {
-    switch (kind) {
-        case kDQ:
-            return {true, WindowId::DiscreteOutputs};
-        case kAux:
-            return {true, WindowId::AuxiliaryRelays};
-        case kTmr:
-            return {true, WindowId::Timers};
-        case kCnt:
-            return {true, WindowId::Counters};
-        case kTmrTick:
-            return {true, WindowId::TimerTicks};
-        case kScr:
-            return {true, WindowId::RunTimeScreens, number};
-        case kSmA:
-            return {true, WindowId::StateMachines, 0};
-        case kSmB:
-            return {true, WindowId::StateMachines, 1};
-        default:
-            return {};
-    }
+    return WindowOf(CoilParameterTable(kind, number));
 }
 
 }  // namespace kt7

@@ -1,7 +1,7 @@
 #pragma once
-// Every parameter table window (and the other secondary windows of the main menu) is opened
-// through OpenTableWindow. A window that is not part of this build has no opener: its menu entry
-// stays disabled and a double click on its element does nothing.
+// Every parameter table window (and the other secondary windows of the main menu) has an opener.
+// A window that is not part of this build has none: its menu entry stays disabled and a double
+// click on its element does nothing.
 
 #include <functional>
 
@@ -47,11 +47,6 @@ using TableWindowOpener = std::function<void(QWidget* parent, Project& project, 
 
 // The opener built into the program for `id`, or an empty function.
 TableWindowOpener BuiltInTableWindow(WindowId id);
-// Replaces the opener at run time (tests, plug-in windows); an empty function removes it.
-void RegisterTableWindow(WindowId id, TableWindowOpener opener);
-bool HasTableWindow(WindowId id);
-// Opens the window when it exists; returns whether it did.
-bool OpenTableWindow(WindowId id, QWidget* parent, Project& project, int argument = -1);
 
 // The table of the element in a contact or coil cell, with the opener's argument.
 struct TableTarget {

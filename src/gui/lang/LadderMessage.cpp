@@ -15,11 +15,6 @@ namespace kt7 {
 
 namespace {
 
-TLadderInformationForm::AnswerHook& Hook() {
-    static TLadderInformationForm::AnswerHook hook;
-    return hook;
-}
-
 constexpr int kIconSize = 32;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
@@ -68,8 +63,6 @@ QPixmap DrawIcon(MessageKind kind, qreal ratio) {
 }
 
 }  // namespace
-
-bool TLadderInformationForm::messageShown = false;
 
 TLadderInformationForm::TLadderInformationForm(QWidget* parent) : QDialog(parent) {
     setObjectName("LadderInformationForm");
@@ -148,18 +141,15 @@ void TLadderInformationForm::Prepare(const QString& text, MessageKind kind, Butt
     NoButton->setVisible(second);
     setFixedSize(width, height);
 
+    // The default button opens with the focus; Enter presses whichever button holds it, so a
+    // button reached with Tab is the one Enter presses.
     const bool secondDefault = SecondButtonIsDefault(defaultSelector) && second;
-    OKButton->setDefault(!secondDefault);
-    OKButton->setAutoDefault(!secondDefault);
-    NoButton->setDefault(secondDefault);
-    NoButton->setAutoDefault(secondDefault);
-    if (secondDefault) {
-        setTabOrder(NoButton, OKButton);
-        NoButton->setFocus();
-    } else {
-        setTabOrder(OKButton, NoButton);
-        OKButton->setFocus();
-    }
+    QPushButton* defaultButton = secondDefault ? NoButton : OKButton;
+    QPushButton* otherButton = secondDefault ? OKButton : NoButton;
+    otherButton->setDefault(false);
+    defaultButton->setDefault(true);
+    setTabOrder(defaultButton, otherButton);
+    defaultButton->setFocus();
 
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
@@ -168,13 +158,12 @@ void TLadderInformationForm::Prepare(const QString& text, MessageKind kind, Butt
 }
 
 int TLadderInformationForm::ShowMessage(const QString& text, MessageKind kind, Buttons buttons,
-                                        int defaultSelector, Language language) {
+                                        int defaultSelector, Language language, const DialogRunner& run) {
     if (QWidget* main = parentWidget()) main->setEnabled(true);
     setResult(kResultSecond);
     messageShown = true;
     Prepare(text, kind, buttons, defaultSelector, language);
-    if (Hook()) return Hook()(*this) == kResultFirst ? kResultFirst : kResultSecond;
-    return exec() == kResultFirst ? kResultFirst : kResultSecond;
+    return run(*this) == kResultFirst ? kResultFirst : kResultSecond;
 }
 
 void TLadderInformationForm::closeEvent(QCloseEvent* event) {
@@ -182,39 +171,19 @@ void TLadderInformationForm::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
-void TLadderInformationForm::SetAnswerHook(AnswerHook hook) {
-    Hook() = std::move(hook);
-}
-bool TLadderInformationForm::HasAnswerHook() {
-    return static_cast<bool>(Hook());
-}
+GuiDialogs::GuiDialogs(QWidget* parent, std::function<Language()> language, DialogRunner run)
+    : language_(std::move(language)),
+      run_(std::move(run)),
+      form_(std::make_unique<TLadderInformationForm>(parent)) {}
 
-TLadderInformationForm& TLadderInformationForm::Instance() {
-    static TLadderInformationForm* form = nullptr;
-    if (form == nullptr) {
-        form = new TLadderInformationForm();
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
-            delete form;
-            form = nullptr;
-        });
-    }
-    return *form;
-}
+GuiDialogs::~GuiDialogs() = default;
 
-int ShowMessageText(const QString& text, MessageKind kind, Buttons buttons, int defaultSelector,
-                    Language language) {
-    return TLadderInformationForm::Instance().ShowMessage(text, kind, buttons, defaultSelector, language);
-}
-
-int ShowMessageByIndex(int index, MessageKind kind, Buttons buttons, int defaultSelector, Language language) {
-    return ShowMessageText(QString::fromUtf8(MessageString(index, language)), kind, buttons, defaultSelector,
-                           language);
+int GuiDialogs::ShowMessageText(const QString& text, MessageKind kind, Buttons buttons, int defaultSelector) {
+    return form_->ShowMessage(text, kind, buttons, defaultSelector, language_(), run_);
 }
 
 int GuiDialogs::Show(const MessageText& text, MessageKind kind, Buttons buttons, int defaultSelector) {
-    const Language language = language_ ? language_() : Language::Turkish;
-    return ShowMessageText(QString::fromStdString(text.Render(language)), kind, buttons, defaultSelector,
-                           language);
+    return ShowMessageText(QString::fromStdString(text.Render(language_())), kind, buttons, defaultSelector);
 }
 
 }  // namespace kt7

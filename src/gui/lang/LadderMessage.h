@@ -1,9 +1,11 @@
 #pragma once
 // The one message dialog of the program: title, icon, one or two buttons and the default button
-// chosen by the caller. Core rules reach it through kt7::UserDialogs (GuiDialogs).
+// chosen by the caller. Core rules reach it through kt7::UserDialogs (GuiDialogs), which owns one
+// dialog per main window.
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 
 #include "lang/Messages.h"
 
@@ -12,15 +14,18 @@ class QPushButton;
 
 namespace kt7 {
 
+// Runs a prepared modal dialog and returns its result (QDialog::exec in the program).
+using DialogRunner = std::function<int(QDialog& dialog)>;
+
 class TLadderInformationForm : public QDialog {
     Q_OBJECT
   public:
     explicit TLadderInformationForm(QWidget* parent = nullptr);
 
-    // Lays the dialog out for the text and shows it modally (or hands it to the test hook).
-    // Returns kResultFirst when the first button was pressed, kResultSecond otherwise.
+    // Lays the dialog out for the text and lets `run` show it modally. Returns kResultFirst when
+    // the first button was pressed, kResultSecond otherwise.
     int ShowMessage(const QString& text, MessageKind kind, Buttons buttons, int defaultSelector,
-                    Language language);
+                    Language language, const DialogRunner& run);
 
     // Lays the dialog out without showing it.
     void Prepare(const QString& text, MessageKind kind, Buttons buttons, int defaultSelector,
@@ -33,36 +38,29 @@ class TLadderInformationForm : public QDialog {
     QPushButton* OKButton = nullptr;
     QPushButton* NoButton = nullptr;
 
-    // Set whenever a dialog was shown; table editors clear it and look at it after an edit.
-    static bool messageShown;
-
-    // Test hook: when set, every dialog is laid out and passed to the hook instead of being shown;
-    // the hook's return value is the result.
-    using AnswerHook = std::function<int(TLadderInformationForm&)>;
-    static void SetAnswerHook(AnswerHook hook);
-    static bool HasAnswerHook();
-
-    // The form shared by the whole program (created on first use).
-    static TLadderInformationForm& Instance();
+    // Set whenever the dialog was shown; table editors clear it and look at it after an edit.
+    bool messageShown = false;
 
   private:
     void closeEvent(QCloseEvent* event) override;
 };
 
-// ShowMessageByIndex / ShowMessageText in the given language.
-int ShowMessageByIndex(int index, MessageKind kind, Buttons buttons, int defaultSelector, Language language);
-int ShowMessageText(const QString& text, MessageKind kind, Buttons buttons, int defaultSelector,
-                    Language language);
-
 // UserDialogs for core rules: renders the message in the language the callback reports at the
-// moment of showing.
+// moment of showing, in a message dialog that belongs to `parent` (modal to it).
 class GuiDialogs : public UserDialogs {
   public:
-    explicit GuiDialogs(std::function<Language()> language) : language_(std::move(language)) {}
+    GuiDialogs(QWidget* parent, std::function<Language()> language, DialogRunner run);
+    ~GuiDialogs() override;
+
     int Show(const MessageText& text, MessageKind kind, Buttons buttons, int defaultSelector) override;
+    // A composed text, already in the current language.
+    int ShowMessageText(const QString& text, MessageKind kind, Buttons buttons, int defaultSelector);
+    TLadderInformationForm& Form() { return *form_; }
 
   private:
     std::function<Language()> language_;
+    DialogRunner run_;
+    std::unique_ptr<TLadderInformationForm> form_;
 };
 
 }  // namespace kt7

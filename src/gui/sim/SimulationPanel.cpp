@@ -1,9 +1,8 @@
 #include "gui/sim/SimulationPanel.h"
 
-#include <QMouseEvent>
-#include <QPainter>
-#include <QStyleOptionSlider>
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
 
 #include "lang/Messages.h"
 #include "model/Project.h"
@@ -15,42 +14,41 @@ namespace kt7 {
 namespace {
 
 constexpr int kTitleHeight = 18;  // group content starts below the group's caption
-constexpr int kLampSize = 16;
-constexpr int kButtonSize = 21;
+constexpr int kLampSize = SimLamp::kSize;
 constexpr int kSmallTextHeight = 12;
 constexpr int kRowLabelWidth = 31;
 
-constexpr int kMessageCheckBoxNote = 1;
-constexpr int kMessageClockFirst = 230;  // "Year:", "Month:", "Day:", "Time:"
 
 // Left edge of the first element column inside each group (row labels sit left of it).
 constexpr int kElementOffset[kPanelGroupCount] = {34, 34, 34, 34, 8, 8, 10, 10, 8, 8, 40, 40, 0, 0, 0};
 
 struct GroupTexts {
-    int headingMessage;  // -1: none
+    std::optional<MessageId> heading;  // none: the group has no caption
     const char* headingPrefix;
-    int viewMessage;  // -1: the literal pair below
-    const char* viewEnglish;
-    const char* viewTurkish;
+    std::optional<MessageId> view;  // none: the caption below
+    BilingualText viewCaption;
 };
 
-constexpr GroupTexts kGroupTexts[kPanelGroupCount] = {
-    {0, "", 13, "", ""},
-    {146, "", -1, "Keys", "Tuşlar"},
-    {261, "", -1, "NetIns", "NetIns"},
-    {209, "Pswd - ", -1, "Pswd", "Pswd"},
-    {6, "DQ - ", 14, "", ""},
-    {7, "Aux - ", 16, "", ""},
-    {10, "Tmr - ", 15, "", ""},
-    {17, "Cnt - ", 17, "", ""},
-    {153, "CntCmp - ", -1, "CntCmp", "CntCmp"},
-    {187, "AnCmp - ", -1, "AnCmp", "AnCmp"},
-    {131, "", -1, "SmA", "SmA"},
-    {132, "", -1, "SmB", "SmB"},
-    {234, "", -1, "RTCWA", "RTCWA"},
-    {186, "", -1, "Analog Inputs", "Analog Girişler"},
-    {-1, "", -1, "LCD Module", "LCD Modülü"},
+using M = MessageId;
+const GroupTexts kGroupTexts[kPanelGroupCount] = {
+    {M::DiscreteInputs, "", M::DiscreteInputsViewItem, {}},
+    {M::FrontPanelFKeys, "", {}, {"Keys", "Tuşlar"}},
+    {M::ModbusContacts, "", {}, {"NetIns", "NetIns"}},
+    {M::SpecialPasswordFlags, "Pswd - ", {}, {"Pswd", "Pswd"}},
+    {M::DiscreteOutputs, "DQ - ", M::DiscreteOutputsViewItem, {}},
+    {M::AuxiliaryRelays, "Aux - ", M::AuxiliaryRelaysViewItem, {}},
+    {M::Timers, "Tmr - ", M::TimersViewItem, {}},
+    {M::Counters, "Cnt - ", M::Counters, {}},
+    {M::CounterComparators, "CntCmp - ", {}, {"CntCmp", "CntCmp"}},
+    {M::AnalogComparators, "AnCmp - ", {}, {"AnCmp", "AnCmp"}},
+    {M::StateMachineA, "", {}, {"SmA", "SmA"}},
+    {M::StateMachineB, "", {}, {"SmB", "SmB"}},
+    {M::Rtc, "", {}, {"RTCWA", "RTCWA"}},
+    {M::AnalogInputs, "", {}, {"Analog Inputs", "Analog Girişler"}},
+    {{}, "", {}, {"LCD Module", "LCD Modülü"}},
 };
+
+constexpr MessageId kClockNames[] = {MessageId::Year, MessageId::Month, MessageId::Day, MessageId::Time};
 
 constexpr const char* kViewObjectNames[kPanelGroupCount] = {
     "ShowDInMenuItem",    "ShowKeysMenuItem",         "ShowNetInsMenuItem", "ShowPswdMenuItem",
@@ -72,12 +70,6 @@ constexpr const char* kElementNames[kPanelGroupCount] = {"DIn", "Key", "NetIn", 
 
 constexpr const char* kAnalogNames[6] = {"PTC1", "PTC2", "AnIn1", "AnIn2", "AnIn3", "AnIn4"};
 
-QFont SmallFont() {
-    QFont font;
-    font.setPixelSize(9);
-    return font;
-}
-
 QString Utf8(const char* text) {
     return QString::fromUtf8(text);
 }
@@ -88,24 +80,34 @@ QString Utf8(const std::string& text) {
 QLabel* NewLabel(QWidget* parent, const QString& text, const QRect& geometry,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* label = new QLabel(text, parent);
-    label->setFont(SmallFont());
+    label->setFont(SimSmallFont());
     label->setAlignment(alignment);
     label->setGeometry(geometry);
     return label;
 }
 
-QColor CaptionQColor(CaptionColor color) {
-    switch (color) {
-        case CaptionColor::Blue:
-            return QColor(0, 0, 255);
-        case CaptionColor::Yellow:
-            return QColor(204, 153, 0);  // yellow that stays readable on grey
-        case CaptionColor::Red:
-            return QColor(255, 0, 0);
-        case CaptionColor::Black:
-            break;
+// Where a control sits in its element's column: left edge within the column and top; labels also
+// get a size, the other controls keep their fixed one.
+struct Placement {
+    QWidget* control;
+    int left;
+    int top;
+    QSize size = {};
+};
+
+// Shows the controls of the element in `slot` in that slot's column (offset + pitch × slot), or
+// hides them when the slot is -1.
+void PlaceInSlot(int slot, int offset, int pitch, std::initializer_list<Placement> placements) {
+    const int x = offset + pitch * slot;
+    for (const Placement& placement : placements) {
+        if (placement.control == nullptr) continue;
+        placement.control->setVisible(slot >= 0);
+        if (slot < 0) continue;
+        if (placement.size.isValid())
+            placement.control->setGeometry(QRect(QPoint(x + placement.left, placement.top), placement.size));
+        else
+            placement.control->move(x + placement.left, placement.top);
     }
-    return QColor(0, 0, 0);
 }
 
 MouseButton CoreButton(Qt::MouseButton button) {
@@ -115,215 +117,6 @@ MouseButton CoreButton(Qt::MouseButton button) {
 }
 
 }  // namespace
-
-QColor LampQColor(LampColor color) {
-    switch (color) {
-        case LampColor::Green:
-            return QColor(124, 252, 0);
-        case LampColor::Gold:
-            return QColor(255, 215, 0);
-        case LampColor::Red:
-            return QColor(255, 0, 0);
-        case LampColor::Black:
-            break;
-    }
-    return QColor(0, 0, 0);
-}
-
-// --- small controls --------------------------------------------------------------------------------
-
-SimLamp::SimLamp(QWidget* parent) : QWidget(parent) {
-    setFixedSize(kLampSize, kLampSize);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
-}
-
-void SimLamp::SetColor(LampColor color) {
-    if (color == color_) return;
-    color_ = color;
-    update();
-}
-
-void SimLamp::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(LampQColor(color_));
-    painter.drawEllipse(QRectF(0, 0, kLampSize, kLampSize));
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QRectF(4, 4, 4, 4));
-}
-
-SimCaption::SimCaption(QWidget* parent, Qt::Alignment alignment) : QLabel(parent) {
-    setFont(SmallFont());
-    setAlignment(alignment);
-}
-
-void SimCaption::SetText(const std::string& text) {
-    if (text == text_) return;
-    text_ = text;
-    setText(Utf8(text));
-}
-
-void SimCaption::SetColor(CaptionColor color) {
-    if (color == color_) return;
-    color_ = color;
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, CaptionQColor(color));
-    setPalette(palette);
-}
-
-SimButton::SimButton(int number, QWidget* parent)
-    : QPushButton(QString::number(number), parent), number_(number) {
-    setFixedSize(kButtonSize, kButtonSize);
-    setFocusPolicy(Qt::NoFocus);
-    QFont font = SmallFont();
-    setFont(font);
-}
-
-void SimButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) QPushButton::mousePressEvent(event);
-    event->accept();
-    emit MouseDown(event->button());
-}
-
-void SimButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) QPushButton::mouseReleaseEvent(event);
-    event->accept();
-    emit MouseUp(event->button());
-}
-
-SimTrackBar::SimTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
-    setPageStep(1);
-    setSingleStep(1);
-}
-
-void SimTrackBar::paintEvent(QPaintEvent* event) {
-    QSlider::paintEvent(event);
-    // The selection runs from the minimum to the thumb.
-    QStyleOptionSlider option;
-    initStyleOption(&option);
-    const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
-    const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
-    const int right = handle.left() - 1;
-    if (right <= groove.left()) return;
-    QPainter painter(this);
-    painter.fillRect(QRect(groove.left() + 1, groove.center().y() - 2, right - groove.left() - 1, 4),
-                     palette().color(QPalette::Highlight));
-}
-
-SimGroupBox::SimGroupBox(QWidget* parent) : QGroupBox(parent) {
-    setAutoFillBackground(true);
-}
-
-void SimGroupBox::GroupBoxMouseDown(Qt::MouseButton button, const QPoint& globalPos) {
-    if (button != Qt::LeftButton) return;
-    grabOffset_ = globalPos - mapToGlobal(QPoint(0, 0));
-    dragging_ = true;
-}
-
-void SimGroupBox::GroupBoxMouseMove(const QPoint& globalPos) {
-    if (!dragging_ || parentWidget() == nullptr) return;
-    move(parentWidget()->mapFromGlobal(globalPos - grabOffset_));
-    raise();
-    userPlaced_ = true;
-}
-
-void SimGroupBox::GroupBoxMouseUp(Qt::MouseButton button) {
-    if (button == Qt::LeftButton) dragging_ = false;
-}
-
-void SimGroupBox::mousePressEvent(QMouseEvent* event) {
-    GroupBoxMouseDown(event->button(), event->globalPosition().toPoint());
-    event->accept();
-}
-
-void SimGroupBox::mouseMoveEvent(QMouseEvent* event) {
-    GroupBoxMouseMove(event->globalPosition().toPoint());
-    event->accept();
-}
-
-void SimGroupBox::mouseReleaseEvent(QMouseEvent* event) {
-    GroupBoxMouseUp(event->button());
-    event->accept();
-}
-
-// --- LCD -------------------------------------------------------------------------------------------
-
-LcdDisplayGrid::LcdDisplayGrid(SimGroupBox* group) : QWidget(group), group_(group) {
-    cells_.fill(QChar(' '));
-    setObjectName("LCDDisplayStringGrid");
-    setFixedSize(kColumns * kCellWidth + 1, kRows * kCellHeight + 1);
-}
-
-QRect LcdDisplayGrid::CellRect(int cell) const {
-    return QRect((cell % kColumns) * kCellWidth, (cell / kColumns) * kCellHeight, kCellWidth + 1,
-                 kCellHeight + 1);
-}
-
-void LcdDisplayGrid::SetContent(const std::string lines[kRows], bool backlight) {
-    lastRepainted_ = 0;
-    if (written_ && backlight == backlight_ && lines[0] == lines_[0] && lines[1] == lines_[1]) return;
-    const bool all = !written_ || backlight != backlight_;
-    for (int row = 0; row < kRows; ++row) {
-        if (!all && lines[row] == lines_[row]) continue;
-        lines_[row] = lines[row];
-        const QString text = Utf8(lines[row]);
-        for (int column = 0; column < kColumns; ++column) {
-            const int cell = row * kColumns + column;
-            const QChar character = column < text.size() ? text.at(column) : QChar(' ');
-            if (!all && character == cells_[cell]) continue;
-            cells_[cell] = character;
-            lastRepainted_ |= 1u << cell;
-            update(CellRect(cell));
-        }
-    }
-    if (all) {
-        lastRepainted_ = 0xFFFFFFFFu;
-        update();
-    }
-    backlight_ = backlight;
-    written_ = true;
-}
-
-QString LcdDisplayGrid::Line(int row) const {
-    QString line;
-    if (row < 0 || row >= kRows) return line;
-    for (int column = 0; column < kColumns; ++column) line += cells_[row * kColumns + column];
-    return line;
-}
-
-void LcdDisplayGrid::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    QFont font("Arial");
-    font.setPixelSize(13);
-    font.setBold(true);
-    painter.setFont(font);
-    const QColor fill = backlight_ ? QColor(124, 252, 0) : QColor(192, 220, 192);
-    for (int cell = 0; cell < kColumns * kRows; ++cell) {
-        const QRect rect = CellRect(cell);
-        if (!event->rect().intersects(rect)) continue;
-        const QRect inner = rect.adjusted(0, 0, -1, -1);
-        painter.fillRect(inner, fill);
-        painter.setPen(QColor(0, 0, 0));
-        painter.drawRect(inner);
-        painter.drawText(inner.adjusted(3, 3, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString(cells_[cell]));
-    }
-}
-
-void LcdDisplayGrid::mousePressEvent(QMouseEvent* event) {
-    group_->GroupBoxMouseDown(event->button(), event->globalPosition().toPoint());
-    event->accept();
-}
-
-void LcdDisplayGrid::mouseMoveEvent(QMouseEvent* event) {
-    group_->GroupBoxMouseMove(event->globalPosition().toPoint());
-    event->accept();
-}
-
-void LcdDisplayGrid::mouseReleaseEvent(QMouseEvent* event) {
-    group_->GroupBoxMouseUp(event->button());
-    event->accept();
-}
 
 // --- the panel -------------------------------------------------------------------------------------
 
@@ -476,7 +269,7 @@ void SimulationPanel::BuildMachineGroup(int machine) {
     MachineControls& c = machines_[machine];
     const QString name = machine == kSmMachineA ? "SmA" : "SmB";
     c.heading = new QLabel(box);
-    QFont bold = SmallFont();
+    QFont bold = SimSmallFont();
     bold.setBold(true);
     c.heading->setFont(bold);
     c.outputRow = NewLabel(box, name + "Q:", QRect());
@@ -551,20 +344,17 @@ void SimulationPanel::UpdateLanguage() {
     const Language language = project_.CurrentLanguage();
     for (int g = 0; g < kPanelGroupCount; ++g) {
         const GroupTexts& texts = kGroupTexts[g];
-        viewActions_[g]->setText(texts.viewMessage >= 0
-                                     ? Utf8(MessageString(texts.viewMessage, language))
-                                     : Utf8(Pick(language, texts.viewEnglish, texts.viewTurkish)));
-        if (texts.headingMessage < 0) continue;
-        const QString heading =
-            Utf8(texts.headingPrefix) + Utf8(MessageString(texts.headingMessage, language));
+        viewActions_[g]->setText(texts.view ? Utf8(MessageString(*texts.view, language))
+                                            : Utf8(texts.viewCaption.In(language)));
+        if (!texts.heading) continue;
+        const QString heading = Utf8(texts.headingPrefix) + Utf8(MessageString(*texts.heading, language));
         if (g == Index(PanelGroup::MachineA) || g == Index(PanelGroup::MachineB))
             machines_[g == Index(PanelGroup::MachineA) ? 0 : 1].heading->setText(heading);
         else
             groups_[g]->setTitle(heading);
     }
-    for (QLabel* note : notes_) note->setText(Utf8(MessageString(kMessageCheckBoxNote, language)));
-    for (int i = 0; i < 4; ++i)
-        clockNames_[i]->setText(Utf8(MessageString(kMessageClockFirst + i, language)));
+    for (QLabel* note : notes_) note->setText(Utf8(MessageString(MessageId::CheckBoxForPermanentOperation, language)));
+    for (int i = 0; i < 4; ++i) clockNames_[i]->setText(Utf8(MessageString(kClockNames[i], language)));
     // Counter types, the state captions, month and weekday names and the LCD caption follow the
     // language through the next refresh.
     if (running_) UpdateSimulationResults();
@@ -587,12 +377,9 @@ void SimulationPanel::PlaceInputGroup(PanelGroup group, InputGroup input) {
             fastRowLabels_[1]->setGeometry(3, y + 13, kRowLabelWidth + 2, kSmallTextHeight);
         }
         for (int f = 0; f < kFastCounterCount; ++f) {
-            const bool shown = layout_.fastCounterInUse[f] && g.slot[f] >= 0;
-            const int x = offset + pitch * g.slot[f] - 2;
-            for (int row = 0; row < 2; ++row) {
-                fastCounters_[f][row]->setVisible(shown);
-                if (shown) fastCounters_[f][row]->setGeometry(x, y + 13 * row, pitch, kSmallTextHeight);
-            }
+            const QSize size(pitch, kSmallTextHeight);
+            PlaceInSlot(layout_.fastCounterInUse[f] ? g.slot[f] : -1, offset, pitch,
+                        {{fastCounters_[f][0], -2, y, size}, {fastCounters_[f][1], -2, y + 13, size}});
         }
         if (fast) y += 28;
     }
@@ -603,18 +390,12 @@ void SimulationPanel::PlaceInputGroup(PanelGroup group, InputGroup input) {
     rows[1]->setGeometry(3, rawRow, kRowLabelWidth, kLampSize);
     std::vector<InputControls>& controls = Inputs(input);
     for (size_t i = 0; i < controls.size(); ++i) {
-        InputControls& c = controls[i];
-        const int slot = g.slot[i];
-        const bool shown = slot >= 0;
-        const int x = offset + pitch * slot;
-        for (QWidget* w : {static_cast<QWidget*>(c.filtered), static_cast<QWidget*>(c.raw),
-                           static_cast<QWidget*>(c.button), static_cast<QWidget*>(c.check)})
-            if (w) w->setVisible(shown);
-        if (!shown) continue;
-        if (c.filtered) c.filtered->move(x + 2, lampRow);
-        c.raw->move(x + 2, rawRow);
-        c.button->move(x, buttonRow);
-        c.check->move(x + 3, buttonRow + 25);
+        const InputControls& c = controls[i];
+        PlaceInSlot(g.slot[i], offset, pitch,
+                    {{c.filtered, 2, lampRow},
+                     {c.raw, 2, rawRow},
+                     {c.button, 0, buttonRow},
+                     {c.check, 3, buttonRow + 25}});
     }
     QLabel* note = notes_[static_cast<int>(input)];
     note->setGeometry(3, buttonRow + 44, g.width - 6, 14);
@@ -628,21 +409,13 @@ void SimulationPanel::PlaceLampGroup(PanelGroup group, bool withButton) {
     const int y = kTitleHeight + 2;
     std::vector<ElementControls>& controls = elements_[Index(group)];
     for (size_t i = 0; i < controls.size(); ++i) {
-        ElementControls& c = controls[i];
-        const int slot = g.slot[i];
-        const bool shown = slot >= 0;
-        const int x = offset + pitch * slot;
-        c.lamp->setVisible(shown);
-        if (c.button) c.button->setVisible(shown);
-        if (c.number) c.number->setVisible(shown);
-        if (!shown) continue;
-        if (withButton) {
-            c.lamp->move(x + 2, y);
-            c.button->move(x, y + 20);
-        } else {
-            c.lamp->move(x + (pitch - kLampSize) / 2, y);
-            c.number->setGeometry(x, y + 18, pitch, kSmallTextHeight);
-        }
+        const ElementControls& c = controls[i];
+        if (withButton)
+            PlaceInSlot(g.slot[i], offset, pitch, {{c.lamp, 2, y}, {c.button, 0, y + 20}});
+        else
+            PlaceInSlot(
+                g.slot[i], offset, pitch,
+                {{c.lamp, (pitch - kLampSize) / 2, y}, {c.number, 0, y + 18, {pitch, kSmallTextHeight}}});
     }
     box->resize(g.width, withButton ? y + 48 : y + 36);
 }
@@ -653,17 +426,16 @@ void SimulationPanel::PlaceCaptionGroup(PanelGroup group) {
     const int pitch = PanelPitch(group), offset = kElementOffset[Index(group)];
     const int y = kTitleHeight + 2;
     std::vector<ElementControls>& controls = elements_[Index(group)];
+    const QSize caption(pitch + 4, kSmallTextHeight);
+    const int top = y + 18;
     for (size_t i = 0; i < controls.size(); ++i) {
-        ElementControls& c = controls[i];
-        const int slot = g.slot[i];
-        const bool shown = slot >= 0;
-        const int x = offset + pitch * slot;
-        c.lamp->setVisible(shown);
-        for (SimCaption* caption : c.captions) caption->setVisible(shown);
-        if (!shown) continue;
-        c.lamp->move(x + (pitch - kLampSize) / 2, y);
-        for (int row = 0; row < 4; ++row)
-            c.captions[row]->setGeometry(x - 2, y + 18 + row * kSmallTextHeight, pitch + 4, kSmallTextHeight);
+        const ElementControls& c = controls[i];
+        PlaceInSlot(g.slot[i], offset, pitch,
+                    {{c.lamp, (pitch - kLampSize) / 2, y},
+                     {c.captions[0], -2, top, caption},
+                     {c.captions[1], -2, top + kSmallTextHeight, caption},
+                     {c.captions[2], -2, top + 2 * kSmallTextHeight, caption},
+                     {c.captions[3], -2, top + 3 * kSmallTextHeight, caption}});
     }
     box->resize(g.width, y + 18 + 4 * kSmallTextHeight + 6);
 }
@@ -678,22 +450,14 @@ void SimulationPanel::PlaceMachineGroup(int machine) {
     c.heading->setGeometry(4, y, g.width - 8, 14);
     c.outputRow->setGeometry(3, y + 18, offset - 3, kLampSize);
     c.inputRow->setGeometry(3, y + 50, offset - 3, kLampSize);
-    for (int q = 0; q < kSmOutputCount; ++q) {
-        const int slot = g.slot[q];
-        c.outputs[q]->setVisible(slot >= 0);
-        c.outputNumbers[q]->setVisible(slot >= 0);
-        if (slot < 0) continue;
-        c.outputs[q]->move(offset + pitch * slot + (pitch - kLampSize) / 2, y + 18);
-        c.outputNumbers[q]->setGeometry(offset + pitch * slot, y + 35, pitch, kSmallTextHeight);
-    }
-    for (int i = 0; i < kSmInputRowCount; ++i) {
-        const int slot = layout_.machineInputSlot[machine][i];
-        c.inputs[i]->setVisible(slot >= 0);
-        c.inputNumbers[i]->setVisible(slot >= 0);
-        if (slot < 0) continue;
-        c.inputs[i]->move(offset + pitch * slot + (pitch - kLampSize) / 2, y + 50);
-        c.inputNumbers[i]->setGeometry(offset + pitch * slot, y + 67, pitch, kSmallTextHeight);
-    }
+    const int lampLeft = (pitch - kLampSize) / 2;
+    const QSize number(pitch, kSmallTextHeight);
+    for (int q = 0; q < kSmOutputCount; ++q)
+        PlaceInSlot(g.slot[q], offset, pitch,
+                    {{c.outputs[q], lampLeft, y + 18}, {c.outputNumbers[q], 0, y + 35, number}});
+    for (int i = 0; i < kSmInputRowCount; ++i)
+        PlaceInSlot(layout_.machineInputSlot[machine][i], offset, pitch,
+                    {{c.inputs[i], lampLeft, y + 50}, {c.inputNumbers[i], 0, y + 67, number}});
     c.timerSet->setGeometry(4, y + 84, 120, 14);
     c.timer->setGeometry(130, y + 84, 120, 14);
     box->resize(g.width, y + 104);

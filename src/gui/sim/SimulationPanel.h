@@ -7,17 +7,14 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QSlider>
 #include <QTimer>
 #include <QVector>
 #include <array>
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "gui/sim/LcdDisplayGrid.h"
+#include "gui/sim/SimulationControls.h"
 #include "model/DiagramDisplay.h"
 #include "sim/PanelActions.h"
 #include "sim/PanelLayout.h"
@@ -27,123 +24,6 @@
 namespace kt7 {
 
 class Project;
-
-QColor LampQColor(LampColor color);
-
-// A 16 × 16 lamp: a filled circle without outline and a small white highlight dot.
-class SimLamp : public QWidget {
-    Q_OBJECT
-  public:
-    explicit SimLamp(QWidget* parent);
-    LampColor Color() const { return color_; }
-    void SetColor(LampColor color);
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-
-  private:
-    LampColor color_ = LampColor::Black;
-};
-
-// A caption that is rewritten only when its text or colour changes.
-class SimCaption : public QLabel {
-    Q_OBJECT
-  public:
-    explicit SimCaption(QWidget* parent, Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignVCenter);
-    void SetText(const std::string& text);
-    void SetColor(CaptionColor color);
-    const std::string& Text() const { return text_; }
-
-  private:
-    std::string text_;
-    CaptionColor color_ = CaptionColor::Black;
-};
-
-// A 21 × 21 push button that reports presses and releases of every mouse button.
-class SimButton : public QPushButton {
-    Q_OBJECT
-  public:
-    SimButton(int number, QWidget* parent);
-    int Number() const { return number_; }
-
-  signals:
-    void MouseDown(Qt::MouseButton button);
-    void MouseUp(Qt::MouseButton button);
-
-  protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-  private:
-    int number_;
-};
-
-// A track bar that shows a filled range from its minimum to the thumb.
-class SimTrackBar : public QSlider {
-    Q_OBJECT
-  public:
-    explicit SimTrackBar(QWidget* parent);
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
-// A group box that the user drags with the left mouse button.
-class SimGroupBox : public QGroupBox {
-    Q_OBJECT
-  public:
-    explicit SimGroupBox(QWidget* parent);
-    bool Dragging() const { return dragging_; }
-    bool UserPlaced() const { return userPlaced_; }
-
-    void GroupBoxMouseDown(Qt::MouseButton button, const QPoint& globalPos);
-    void GroupBoxMouseMove(const QPoint& globalPos);
-    void GroupBoxMouseUp(Qt::MouseButton button);
-
-  protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-  private:
-    bool dragging_ = false;
-    bool userPlaced_ = false;
-    QPoint grabOffset_;
-};
-
-// The 2 × 16 LCD: cells 16 pixels wide and 25 high, bold 13-pixel characters, bright green with
-// the backlight on and pale grey-green with it off. Only cells whose character changed (or every
-// cell when the backlight changed) are repainted. Mouse events go to its group (dragging).
-class LcdDisplayGrid : public QWidget {
-    Q_OBJECT
-  public:
-    static constexpr int kColumns = 16;
-    static constexpr int kRows = 2;
-    static constexpr int kCellWidth = 16;
-    static constexpr int kCellHeight = 25;
-
-    explicit LcdDisplayGrid(SimGroupBox* group);
-    void SetContent(const std::string lines[kRows], bool backlight);
-    QString Line(int row) const;
-    bool Backlight() const { return backlight_; }
-    // Cells repainted by the last SetContent (bit i: cell i + 1), for the tests.
-    uint32_t LastRepainted() const { return lastRepainted_; }
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-  private:
-    QRect CellRect(int cell) const;
-    SimGroupBox* group_;
-    std::array<QChar, kColumns * kRows> cells_;
-    std::string lines_[kRows];
-    bool backlight_ = true;
-    bool written_ = false;
-    uint32_t lastRepainted_ = 0;
-};
 
 class SimulationPanel : public QObject {
     Q_OBJECT

@@ -23,13 +23,14 @@ TEST(AnalogFormatRule, RefusesWithWarningAndMarksRows) {
     const SyntaxCheckResult result = CheckSyntax(project, Language::English);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.rule, SyntaxRule::AnalogFormats);
-    EXPECT_EQ(result.message.FirstIndex(), 185);
+    EXPECT_EQ(result.message.FirstMessage(), MessageId::AnalogFormatsInconsistent);
     EXPECT_EQ(result.kind, MessageKind::Warning);
     EXPECT_FALSE(result.cell.has_value());
     for (int n = 1; n <= kAnalogComparatorCount; ++n)
         EXPECT_EQ(result.inconsistentComparators[n - 1], n == 5);
-    EXPECT_EQ(SyntaxCheckLine(result, Language::English),
-              std::string("error: ") + MessageString(185, Language::English));
+    EXPECT_EQ(
+        SyntaxCheckLine(result, Language::English),
+        std::string("error: ") + MessageString(MessageId::AnalogFormatsInconsistent, Language::English));
 }
 
 TEST(AnalogFormatRule, ComesAfterTheUseRules) {

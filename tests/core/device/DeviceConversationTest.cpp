@@ -130,66 +130,115 @@ struct ResultCase {
     std::function<void(devsim::DeviceModel&)> setUp;
     int mode = kDownloadMode;
     int result;
-    int failures = -1;      // -1: not checked
-    int firstMessage = -1;  // first table index of the result message
+    int failures = -1;                                         // -1: not checked
+    MessageId firstMessage = MessageId::DeviceDoesNotRespond;  // first message of the result
 };
 
 TEST(DeviceConversationTest, EveryDeviceAnswerEndsInItsResult) {
     const ResultCase cases[] = {
-        {"extension module", 0x0182, 0x0204, kDIn, {}, kDownloadMode, kResultUnsupportedDevice, 0, 62},
-        {"unknown type", 0x0199, 0x0204, kDIn, {}, kDownloadMode, kResultUnsupportedDevice, 0, 62},
-        {"type 1", 0x0001, 0x0204, kDIn, {}, kDownloadMode, kResultModem, 0, 170},
-        {"version 0", 0x0142, 0x0000, kDIn, {}, kDownloadMode, kResultModem, 0, 170},
-        {"firmware 2.2", 0x0142, 0x0202, kDIn, {}, kDownloadMode, kResultOldFirmware, 0, 203},
-        {"NetIn on 2.3", 0x0142, 0x0203, kNetIn, {}, kDownloadMode, kResultMissingFeatures, 0, 267},
-        {"NetIn on 2.4", 0x0142, 0x0204, kNetIn, {}, kDownloadMode, kResultDownloaded, 0, 61},
-        {"later firmware", 0x0142, 0x0205, kDIn, {}, kDownloadMode, kResultDownloaded, 0, 61},
+        {"extension module",
+         0x0182,
+         0x0204,
+         kDIn,
+         {},
+         kDownloadMode,
+         kResultUnsupportedDevice,
+         0,
+         MessageId::DeviceNotSupportedVisitWeb},
+        {"unknown type",
+         0x0199,
+         0x0204,
+         kDIn,
+         {},
+         kDownloadMode,
+         kResultUnsupportedDevice,
+         0,
+         MessageId::DeviceNotSupportedVisitWeb},
+        {"type 1", 0x0001, 0x0204, kDIn, {}, kDownloadMode, kResultModem, 0, MessageId::DialUpModemOnPort},
+        {"version 0", 0x0142, 0x0000, kDIn, {}, kDownloadMode, kResultModem, 0, MessageId::DialUpModemOnPort},
+        {"firmware 2.2",
+         0x0142,
+         0x0202,
+         kDIn,
+         {},
+         kDownloadMode,
+         kResultOldFirmware,
+         0,
+         MessageId::DeviceFirmwareVersionIs},
+        {"NetIn on 2.3",
+         0x0142,
+         0x0203,
+         kNetIn,
+         {},
+         kDownloadMode,
+         kResultMissingFeatures,
+         0,
+         MessageId::ConnectedDeviceIsV},
+        {"NetIn on 2.4",
+         0x0142,
+         0x0204,
+         kNetIn,
+         {},
+         kDownloadMode,
+         kResultDownloaded,
+         0,
+         MessageId::DownloadSuccessful},
+        {"later firmware",
+         0x0142,
+         0x0205,
+         kDIn,
+         {},
+         kDownloadMode,
+         kResultDownloaded,
+         0,
+         MessageId::DownloadSuccessful},
         {"modem echo", 0x0142, 0x0204, kDIn, [](auto& d) { d.faults.echo = true; }, kDownloadMode,
-         kResultModem, -1, 170},
+         kResultModem, -1, MessageId::DialUpModemOnPort},
         {"dropped frame", 0x0142, 0x0204, kDIn, [](auto& d) { d.faults.dropFrames = {40}; }, kDownloadMode,
-         kResultDownloaded, 1, 61},
+         kResultDownloaded, 1, MessageId::DownloadSuccessful},
         {"corrupted reply", 0x0142, 0x0204, kDIn,
          [](auto& d) {
              d.faults.corruptReplies = {3, 60, 500};
          },
-         kDownloadMode, kResultDownloaded, 3, 61},
+         kDownloadMode, kResultDownloaded, 3, MessageId::DownloadSuccessful},
         {"late replies", 0x0142, 0x0204, kDIn,
          [](auto& d) {
              d.faults.lateReplies = {5, 40, 41};
          },
-         kDownloadMode, kResultDownloaded, -1, 61},
+         kDownloadMode, kResultDownloaded, -1, MessageId::DownloadSuccessful},
         {"six failures are survived", 0x0142, 0x0204, kDIn,
          [](auto& d) { d.faults.dropFrames = {10, 20, 30, 40, 50, 60}; }, kDownloadMode, kResultDownloaded, 6,
-         61},
+         MessageId::DownloadSuccessful},
         {"the seventh failure ends it", 0x0142, 0x0204, kDIn,
          [](auto& d) { d.faults.dropFrames = {10, 20, 30, 40, 50, 60, 70}; }, kDownloadMode,
-         kResultNoResponse, 7, 34},
+         kResultNoResponse, 7, MessageId::DeviceDoesNotRespond},
         {"silent after 100 frames", 0x0142, 0x0204, kDIn, [](auto& d) { d.faults.silentAfter = 100; },
-         kDownloadMode, kResultNoResponse, 7, 34},
+         kDownloadMode, kResultNoResponse, 7, MessageId::DeviceDoesNotRespond},
         {"no device", 0x0142, 0x0204, kDIn, [](auto& d) { d.faults.silentAfter = 0; }, kDownloadMode,
-         kResultNoResponse, 12, 34},
+         kResultNoResponse, 12, MessageId::DeviceDoesNotRespond},
         {"device holds another key", 0x0142, 0x0204, kDIn,
          [](auto& d) {
              d.keyIdleMs = 0;
              d.SetKey(0x33);
          },
-         kDownloadMode, kResultDownloaded, 5, 61},
+         kDownloadMode, kResultDownloaded, 5, MessageId::DownloadSuccessful},
         {"erase that does not erase", 0x0142, 0x0204, kDIn,
          [](auto& d) {
              d.faults.eraseIgnored = true;
              d.program[3] = 0x1234;
          },
-         kDownloadMode, kResultNoResponse, 0, 34},
+         kDownloadMode, kResultNoResponse, 0, MessageId::DeviceDoesNotRespond},
         {"erase that does not erase, erase mode", 0x0142, 0x0204, kDIn,
          [](auto& d) {
              d.faults.eraseIgnored = true;
              d.program[3] = 0x1234;
          },
-         kEraseMode, kResultNoResponse, 0, 34},
+         kEraseMode, kResultNoResponse, 0, MessageId::DeviceDoesNotRespond},
         {"stuck program word fails the verification", 0x0142, 0x0204, kDIn,
-         [](auto& d) { d.faults.stuckProgramWord = 100; }, kDownloadMode, kResultNoResponse, 0, 34},
+         [](auto& d) { d.faults.stuckProgramWord = 100; }, kDownloadMode, kResultNoResponse, 0,
+         MessageId::DeviceDoesNotRespond},
         {"erase", 0x0142, 0x0204, kDIn, [](auto& d) { d.program.fill(0x0000); }, kEraseMode, kResultErased, 0,
-         65},
+         MessageId::DeviceErased},
     };
     for (const ResultCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,7 +252,7 @@ TEST(DeviceConversationTest, EveryDeviceAnswerEndsInItsResult) {
             EXPECT_EQ(run.failures, c.failures);
         }
         MessageKind kind;
-        EXPECT_EQ(DownloadResultMessage(report, &kind).FirstIndex(), c.firstMessage);
+        EXPECT_EQ(DownloadResultMessage(report, &kind).FirstMessage(), c.firstMessage);
         if (c.result == kResultDownloaded) run.ExpectDeviceHoldsImages();
         if (c.result == kResultErased) {
             for (uint16_t word : run.port.device.program) ASSERT_EQ(word, 0xFFFF);
@@ -217,9 +266,9 @@ TEST(DeviceConversationTest, ResultMessagesCarryTheVersions) {
     DownloadRun old;
     old.port.device.firmwareVersion = 0x0202;
     old.Download(SimpleProject());
-    EXPECT_EQ(
-        DownloadResultMessage(old.report, nullptr).Render(Language::English),
-        std::string(MessageString(203, Language::English)) + "2.2 ." + MessageString(63, Language::English));
+    EXPECT_EQ(DownloadResultMessage(old.report, nullptr).Render(Language::English),
+              std::string(MessageString(MessageId::DeviceFirmwareVersionIs, Language::English)) + "2.2 ." +
+                  MessageString(MessageId::FirmwareVersionMismatch, Language::English));
 
     DownloadRun netIn;
     netIn.port.device.firmwareVersion = 0x0203;
@@ -227,10 +276,11 @@ TEST(DeviceConversationTest, ResultMessagesCarryTheVersions) {
     MessageKind kind;
     const MessageText text = DownloadResultMessage(netIn.report, &kind);
     EXPECT_EQ(kind, MessageKind::Error);
-    EXPECT_EQ(text.Render(Language::English), std::string(MessageString(267, Language::English)) + "2.3" +
-                                                  MessageString(268, Language::English) + "NetIn" +
-                                                  MessageString(269, Language::English) + "2.4" +
-                                                  MessageString(270, Language::English));
+    EXPECT_EQ(text.Render(Language::English),
+              std::string(MessageString(MessageId::ConnectedDeviceIsV, Language::English)) + "2.3" +
+                  MessageString(MessageId::FeaturesNotSupported, Language::English) + "NetIn" +
+                  MessageString(MessageId::MinimumVersionShouldBeV, Language::English) + "2.4" +
+                  MessageString(MessageId::DownloadNotPossible, Language::English));
 }
 
 TEST(DeviceConversationTest, AnalogOffsetListNamesEveryNonNeutralWord) {
@@ -249,7 +299,7 @@ struct QuestionCase {
     std::array<uint16_t, 5> offsets;
     std::deque<int> answers;
     int result;
-    std::vector<int> messages;  // every dialog of the conversation
+    test::MessageIds messages;  // every dialog of the conversation
     int parameterStart;
 };
 
@@ -257,14 +307,58 @@ TEST(DeviceConversationTest, QuestionsDecideWhatHappens) {
     const std::array<uint16_t, 5> neutral{0x6464, 2000, 2000, 2000, 2000};
     const std::array<uint16_t, 5> offsets{0x6567, 2000, 1990, 2000, 2000};
     const QuestionCase cases[] = {
-        {"clock missing, go on", 0x0102, kRTCWA, neutral, {1}, kResultDownloaded, {247, 253}, 5},
-        {"clock missing, cancel", 0x0102, kRTCWA, neutral, {0}, kResultCancelled, {247}, 5},
+        {"clock missing, go on",
+         0x0102,
+         kRTCWA,
+         neutral,
+         {1},
+         kResultDownloaded,
+         {MessageId::NoClockDownloadQuestion, MessageId::NoClockHardware},
+         5},
+        {"clock missing, cancel",
+         0x0102,
+         kRTCWA,
+         neutral,
+         {0},
+         kResultCancelled,
+         {MessageId::NoClockDownloadQuestion},
+         5},
         {"clock present", 0x0142, kRTCWA, neutral, {}, kResultDownloaded, {}, 5},
         {"no clock, not used", 0x0102, kDIn, neutral, {}, kResultDownloaded, {}, 5},
-        {"offsets kept", 0x0142, kDIn, offsets, {0}, kResultDownloaded, {248, 252}, 10},
-        {"offsets reset", 0x0142, kDIn, offsets, {1, 1}, kResultDownloaded, {248, 249, 251}, 5},
-        {"offsets reset, not confirmed", 0x0142, kDIn, offsets, {1, 0}, kResultCancelled, {248, 249}, 5},
-        {"both", 0x0102, kRTCYA, offsets, {1, 0}, kResultDownloaded, {247, 248, 253, 252}, 10},
+        {"offsets kept",
+         0x0142,
+         kDIn,
+         offsets,
+         {0},
+         kResultDownloaded,
+         {MessageId::AnalogOffsetsResetQuestion, MessageId::AnalogOffsetsUnchanged},
+         10},
+        {"offsets reset",
+         0x0142,
+         kDIn,
+         offsets,
+         {1, 1},
+         kResultDownloaded,
+         {MessageId::AnalogOffsetsResetQuestion, MessageId::AnalogOffsetsResetConfirm,
+          MessageId::AnalogOffsetsReset},
+         5},
+        {"offsets reset, not confirmed",
+         0x0142,
+         kDIn,
+         offsets,
+         {1, 0},
+         kResultCancelled,
+         {MessageId::AnalogOffsetsResetQuestion, MessageId::AnalogOffsetsResetConfirm},
+         5},
+        {"both",
+         0x0102,
+         kRTCYA,
+         offsets,
+         {1, 0},
+         kResultDownloaded,
+         {MessageId::NoClockDownloadQuestion, MessageId::AnalogOffsetsResetQuestion,
+          MessageId::NoClockHardware, MessageId::AnalogOffsetsUnchanged},
+         10},
     };
     for (const QuestionCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -273,7 +367,7 @@ TEST(DeviceConversationTest, QuestionsDecideWhatHappens) {
         run.port.device.SetAnalogOffsets(c.offsets);
         run.dialogs.answers = c.answers;
         EXPECT_EQ(run.Download(SimpleProject(c.contact)).result, c.result);
-        EXPECT_EQ(run.dialogs.Indexes(), c.messages);
+        EXPECT_EQ(run.dialogs.Messages(), c.messages);
         EXPECT_EQ(run.report.parameterStart, c.parameterStart);
         if (c.result == kResultDownloaded) {
             run.ExpectDeviceHoldsImages(c.parameterStart);
@@ -284,7 +378,7 @@ TEST(DeviceConversationTest, QuestionsDecideWhatHappens) {
         if (c.offsets != neutral) {
             const MessageText& question = run.dialogs.shown[c.type == 0x0102 ? 1 : 0].text;
             EXPECT_EQ(question.parts[0].text, "PTC1 Offset=3, PTC2 Offset=1, AnIn2 Offset=-10");
-            EXPECT_EQ(question.parts[1].index, 248);
+            EXPECT_EQ(question.parts[1].message, MessageId::AnalogOffsetsResetQuestion);
         }
     }
 }
@@ -296,20 +390,22 @@ TEST(DeviceConversationTest, CheckDeviceAndReset) {
         uint16_t version;
         std::function<void(devsim::DeviceModel&)> setUp;
         CheckOutcome outcome;
-        int message;
+        MessageId message;
     } const cases[] = {
-        {"listed", 0x0142, 0x0204, {}, CheckOutcome::Success, 211},
-        {"extension module", 0x0183, 0x0203, {}, CheckOutcome::Success, 211},
-        {"unlisted", 0x0177, 0x0204, {}, CheckOutcome::UnlistedType, 210},
-        {"modem", 0x0142, 0x0204, [](auto& d) { d.faults.echo = true; }, CheckOutcome::Modem, 170},
-        {"version 0", 0x0142, 0x0000, {}, CheckOutcome::Modem, 170},
-        {"silent", 0x0142, 0x0204, [](auto& d) { d.faults.silentAfter = 0; }, CheckOutcome::NoResponse, 34},
+        {"listed", 0x0142, 0x0204, {}, CheckOutcome::Success, MessageId::DeviceType},
+        {"extension module", 0x0183, 0x0203, {}, CheckOutcome::Success, MessageId::DeviceType},
+        {"unlisted", 0x0177, 0x0204, {}, CheckOutcome::UnlistedType, MessageId::UnknownDeviceType},
+        {"modem", 0x0142, 0x0204, [](auto& d) { d.faults.echo = true; }, CheckOutcome::Modem,
+         MessageId::DialUpModemOnPort},
+        {"version 0", 0x0142, 0x0000, {}, CheckOutcome::Modem, MessageId::DialUpModemOnPort},
+        {"silent", 0x0142, 0x0204, [](auto& d) { d.faults.silentAfter = 0; }, CheckOutcome::NoResponse,
+         MessageId::DeviceDoesNotRespond},
         {"other key", 0x0142, 0x0204,
          [](auto& d) {
              d.keyIdleMs = 0;
              d.SetKey(0x10);
          },
-         CheckOutcome::Success, 211},
+         CheckOutcome::Success, MessageId::DeviceType},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -320,7 +416,7 @@ TEST(DeviceConversationTest, CheckDeviceAndReset) {
         test::RecordingDialogs dialogs;
         const CheckDeviceReport report = CheckDevice(port, "pty", dialogs);
         EXPECT_EQ(report.outcome, c.outcome);
-        ASSERT_EQ(dialogs.Indexes(), std::vector<int>{c.message});
+        ASSERT_EQ(dialogs.Messages(), test::MessageIds{c.message});
         EXPECT_LE(port.timeouts, 4);
     }
 
@@ -329,8 +425,8 @@ TEST(DeviceConversationTest, CheckDeviceAndReset) {
     port.device.keyIdleMs = 0;
     test::RecordingDialogs dialogs;
     EXPECT_EQ(CheckDeviceMessage(CheckDevice(port, "pty", dialogs), nullptr).Render(Language::English),
-              std::string(MessageString(211, Language::English)) + "KT7-A-XXXX-14D-RTC" +
-                  MessageString(212, Language::English) + "2.4");
+              std::string(MessageString(MessageId::DeviceType, Language::English)) + "KT7-A-XXXX-14D-RTC" +
+                  MessageString(MessageId::FirmwareVersion, Language::English) + "2.4");
     EXPECT_EQ(port.timeouts, 2);  // two failed connects, then ResetKey
 
     EXPECT_TRUE(ResetDevice(port, "pty", dialogs));
@@ -338,7 +434,7 @@ TEST(DeviceConversationTest, CheckDeviceAndReset) {
     port.device.faults.silentAfter = 1;
     test::RecordingDialogs failed;
     EXPECT_FALSE(ResetDevice(port, "pty", failed));
-    EXPECT_EQ(failed.Indexes(), std::vector<int>{34});
+    EXPECT_EQ(failed.Messages(), test::MessageIds{MessageId::DeviceDoesNotRespond});
 }
 
 TEST(CalibrationTest, TrimByteOfTheCrystalFrequency) {
@@ -383,7 +479,7 @@ TEST(CalibrationTest, TrimBarsAndReadingTexts) {
 TEST(CalibrationTest, ARunAgainstTheDevice) {
     EmulatedLink port;
     FrameLink link(port);
-    CalibrationConversation calibration(link, [] { return ClockSnapshot{2026, 12, 13, 23, 45, 7}; });
+    CalibrationConversation calibration(link, [] { return CalendarDateTime{2026, 12, 13, 23, 45, 7}; });
     ASSERT_EQ(calibration.Start(), CalibrationStart::Started);
     EXPECT_EQ(calibration.ModelName(), "KT7-A-XXXX-14D-RTC");
     EXPECT_TRUE(port.device.calibrating);
@@ -416,14 +512,14 @@ TEST(CalibrationTest, ARunAgainstTheDevice) {
         uint16_t type, version;
         bool echo;
         CalibrationStart start;
-        int message;
+        std::optional<MessageId> message;
     } const starts[] = {
-        {0x0142, 0x0202, false, CalibrationStart::Started, -1},
-        {0x0142, 0x0201, false, CalibrationStart::VersionMismatch, 63},
-        {0x0142, 0x0205, false, CalibrationStart::VersionMismatch, 63},
-        {0x0199, 0x0204, false, CalibrationStart::UnlistedType, 62},
-        {0x0183, 0x0204, false, CalibrationStart::Started, -1},
-        {0x0142, 0x0204, true, CalibrationStart::Modem, 170},
+        {0x0142, 0x0202, false, CalibrationStart::Started, std::nullopt},
+        {0x0142, 0x0201, false, CalibrationStart::VersionMismatch, MessageId::FirmwareVersionMismatch},
+        {0x0142, 0x0205, false, CalibrationStart::VersionMismatch, MessageId::FirmwareVersionMismatch},
+        {0x0199, 0x0204, false, CalibrationStart::UnlistedType, MessageId::DeviceNotSupportedVisitWeb},
+        {0x0183, 0x0204, false, CalibrationStart::Started, std::nullopt},
+        {0x0142, 0x0204, true, CalibrationStart::Modem, MessageId::DialUpModemOnPort},
     };
     for (const Case& c : starts) {
         EmulatedLink other;

@@ -150,14 +150,17 @@ TEST(DiagramEncoding, EdgeVariantsOnFlagAndAlarmContactsFailTheBuildOncePerCell)
     const auto built = Build(project);
     EXPECT_FALSE(built.result.ok);
     struct Expected {
-        int column, line, message;
+        int column, line;
+        MessageId message;
     };
-    const Expected expected[] = {{1, 200, 227}, {2, 1, 227}, {3, 256, 226}, {4, 3, 226}, {5, 5, 227}};
+    constexpr MessageId kRising = MessageId::RisingEdgeNotValid, kFalling = MessageId::FallingEdgeNotValid;
+    const Expected expected[] = {
+        {1, 200, kFalling}, {2, 1, kFalling}, {3, 256, kRising}, {4, 3, kRising}, {5, 5, kFalling}};
     ASSERT_EQ(built.result.errors.size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(built.result.errors[i].column, expected[i].column) << i;
         EXPECT_EQ(built.result.errors[i].line, expected[i].line) << i;
-        EXPECT_EQ(built.result.errors[i].message.FirstIndex(), expected[i].message) << i;
+        EXPECT_EQ(built.result.errors[i].message.FirstMessage(), expected[i].message) << i;
     }
     EXPECT_EQ(built.ProgramWordAt(ContactOffset(2, 1)), 0x0100);
     EXPECT_EQ(built.ProgramWordAt(ContactOffset(4, 3)), 0x0100);
@@ -175,7 +178,8 @@ TEST(DiagramEncoding, TwoFallingEdgeAlarmContactsShowTwoErrorDialogs) {
     EXPECT_FALSE(built.result.ok);
     test::RecordingDialogs dialogs;
     ShowImageErrors(built.result, dialogs);
-    EXPECT_EQ(dialogs.Indexes(), (std::vector<int>{227, 227}));
+    EXPECT_EQ(dialogs.Messages(),
+              (test::MessageIds{MessageId::FallingEdgeNotValid, MessageId::FallingEdgeNotValid}));
     for (const test::ShownMessage& shown : dialogs.shown) {
         EXPECT_EQ(shown.kind, MessageKind::Error);
         EXPECT_EQ(shown.buttons, kButtonOk);

@@ -256,7 +256,7 @@ TEST(FrameLinkTest, OpenPortFailureShowsMessage33) {
     port.open = false;
     test::RecordingDialogs dialogs;
     EXPECT_FALSE(OpenPort(port, "COM1", dialogs));
-    EXPECT_EQ(dialogs.Indexes(), std::vector<int>{33});
+    EXPECT_EQ(dialogs.Messages(), test::MessageIds{MessageId::CanNotOpenComPort});
     EXPECT_EQ(dialogs.shown[0].kind, MessageKind::Error);
 }
 

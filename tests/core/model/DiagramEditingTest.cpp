@@ -104,7 +104,7 @@ TEST_F(DiagramEditingTest, InsertLineAsksOnlyWhenLastLineHoldsSomething) {
     dialogs.answers = {kResultSecond};
     EXPECT_FALSE(InsertLine(diagram, 256, dialogs));
     EXPECT_FALSE(diagram.IsLineEmpty(256));
-    ASSERT_EQ(dialogs.Indexes(), std::vector<int>{kMessageInsertLine});
+    ASSERT_EQ(dialogs.Messages(), test::MessageIds{MessageId::LastLineNotEmptyInsertLine});
     EXPECT_EQ(dialogs.shown[0].buttons, kButtonYes | kButtonNo);
     EXPECT_EQ(dialogs.shown[0].defaultSelector, kDefaultSecond);
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <system_error>
 
 #include "model/Operands.h"
 #include "model/ProjectFile.h"
@@ -141,8 +142,8 @@ TEST_F(ProjectFileTest, SaveAndOpenRoundTripEveryBlockByteForByte) {
     saved.Diagram().Contact(3, 9) = {999, -4, 77};
     saved.Diagram().Link(2, 9) = 4000;
     saved.Diagram().Comment(9).length = 200;
-    std::string error;
-    ASSERT_TRUE(SaveFile(saved, Path("a.ldr"), kVersion24, &error)) << error;
+    MessageText error;
+    ASSERT_TRUE(SaveFile(saved, Path("a.ldr"), kVersion24, &error)) << error.Render(Language::English);
     EXPECT_EQ(saved.FileName(), Path("a.ldr"));
     EXPECT_FALSE(saved.HasUnsavedChanges());
     EXPECT_EQ(fs::file_size(Path("a.ldr")), 121740u);
@@ -215,19 +216,20 @@ TEST_F(ProjectFileTest, BadFilesAreRefusedAndChangeNothing) {
         const char* name;
         std::vector<uint8_t> bytes;
         OpenResult result;
-        int message;
+        MessageId message;
     };
     std::vector<Case> cases = {
-        {"empty", {}, OpenResult::Corrupt, 47},
-        {"truncated", {file.begin(), file.end() - 1}, OpenResult::Corrupt, 47},
-        {"random", random, OpenResult::Corrupt, 47},
-        {"bad magic", file, OpenResult::Corrupt, 47},
-        {"body byte", file, OpenResult::Corrupt, 47},
-        {"seed byte", file, OpenResult::UnsupportedVersion, 59},
-        {"version 517", withPlain(517, 256), OpenResult::UnsupportedVersion, 59},
-        {"version 512", withPlain(512, 256), OpenResult::UnsupportedVersion, 59},
-        {"120 lines", withPlain(516, 120), OpenResult::BadLineCount, 58},
-        {"25760 bytes, not a project", std::vector<uint8_t>(25760, 0), OpenResult::ConversionFailed, 66},
+        {"empty", {}, OpenResult::Corrupt, MessageId::WrongFileOrCorrupted},
+        {"truncated", {file.begin(), file.end() - 1}, OpenResult::Corrupt, MessageId::WrongFileOrCorrupted},
+        {"random", random, OpenResult::Corrupt, MessageId::WrongFileOrCorrupted},
+        {"bad magic", file, OpenResult::Corrupt, MessageId::WrongFileOrCorrupted},
+        {"body byte", file, OpenResult::Corrupt, MessageId::WrongFileOrCorrupted},
+        {"seed byte", file, OpenResult::UnsupportedVersion, MessageId::FileVersionIs},
+        {"version 517", withPlain(517, 256), OpenResult::UnsupportedVersion, MessageId::FileVersionIs},
+        {"version 512", withPlain(512, 256), OpenResult::UnsupportedVersion, MessageId::FileVersionIs},
+        {"120 lines", withPlain(516, 120), OpenResult::BadLineCount, MessageId::InvalidDeviceCodeInFile},
+        {"25760 bytes, not a project", std::vector<uint8_t>(25760, 0), OpenResult::ConversionFailed,
+         MessageId::Ver11ConversionFailed},
     };
     cases[3].bytes[0] ^= 1;
     cases[4].bytes[5000] ^= 0x40;
@@ -244,7 +246,7 @@ TEST_F(ProjectFileTest, BadFilesAreRefusedAndChangeNothing) {
         RecordingDialogs dialogs;
         EXPECT_EQ(OpenLadderFile(project, Path("bad.ldr"), dialogs), c.result);
         ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_EQ(dialogs.shown[0].text.FirstIndex(), c.message);
+        EXPECT_EQ(dialogs.shown[0].text.FirstMessage(), c.message);
         EXPECT_EQ(dialogs.shown[0].kind, MessageKind::Error);
         EXPECT_EQ(BodyOf(project), before);
         EXPECT_EQ(project.FileName(), "current.ldr");
@@ -263,9 +265,9 @@ TEST_F(ProjectFileTest, UnsupportedVersionNamesTheVersion) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     const auto& parts = dialogs.shown[0].text.parts;
     ASSERT_EQ(parts.size(), 3u);
-    EXPECT_EQ(parts[0].index, 59);
+    EXPECT_EQ(parts[0].message, MessageId::FileVersionIs);
     EXPECT_EQ(parts[1].text, "V2.5");
-    EXPECT_EQ(parts[2].index, 60);
+    EXPECT_EQ(parts[2].message, MessageId::VersionNotSupported);
 }
 
 TEST_F(ProjectFileTest, MissingUnreadableAndFolderPathsAreReported) {
@@ -280,10 +282,10 @@ TEST_F(ProjectFileTest, MissingUnreadableAndFolderPathsAreReported) {
     EXPECT_EQ(OpenLadderFile(project, Path("ro.ldr"), dialogs), OpenResult::ReadOnly);
     EXPECT_EQ(OpenLadderFile(project, dir_.string(), dialogs), OpenResult::ReadError);
     ASSERT_EQ(dialogs.shown.size(), 3u);
-    EXPECT_EQ(dialogs.shown[0].text.FirstIndex(), 196);
+    EXPECT_EQ(dialogs.shown[0].text.FirstMessage(), MessageId::FileDoesNotExist);
     EXPECT_EQ(dialogs.shown[0].text.parts[0].text, "\"" + Path("none.ldr") + "\"");
-    EXPECT_EQ(dialogs.shown[1].text.FirstIndex(), 197);
-    EXPECT_EQ(dialogs.shown[2].text.FirstIndex(), -1);  // the system's own error text
+    EXPECT_EQ(dialogs.shown[1].text.FirstMessage(), MessageId::FileIsReadOnly);
+    EXPECT_EQ(dialogs.shown[2].text.FirstMessage(), std::nullopt);  // the system's own error text
     EXPECT_EQ(BodyOf(project), before);
     EXPECT_EQ(project.FileName(), "keep.ldr");
 }
@@ -304,7 +306,7 @@ TEST_F(ProjectFileTest, OlderLayoutsKeepDefaultsOfTheBlocksTheyLack) {
         Project opened;
         RecordingDialogs dialogs;
         ASSERT_EQ(OpenLadderFile(opened, Path("old.ldr"), dialogs), OpenResult::Opened);
-        EXPECT_EQ(dialogs.Indexes(), std::vector<int>{254});
+        EXPECT_EQ(dialogs.Messages(), test::MessageIds{MessageId::OlderVersionConverted});
         EXPECT_EQ(opened.Blocks().formatVersion, layout);
         EXPECT_EQ(std::memcmp(&opened.Blocks().netInputs, &fresh.Blocks().netInputs,
                               sizeof(fresh.Blocks().netInputs)),
@@ -330,7 +332,7 @@ TEST_F(ProjectFileTest, SizeDecidesTheLayoutWhateverTheVersionSays) {
     Project opened;
     RecordingDialogs dialogs;
     ASSERT_EQ(OpenLadderFile(opened, Path("mixed.ldr"), dialogs), OpenResult::Opened);
-    EXPECT_EQ(dialogs.Indexes(), std::vector<int>{254});
+    EXPECT_EQ(dialogs.Messages(), test::MessageIds{MessageId::OlderVersionConverted});
     EXPECT_EQ(opened.Blocks().netInputs[47].showLadderComment, 0x11111111);
 }
 
@@ -350,9 +352,9 @@ TEST_F(ProjectFileTest, SaveKeepsTheEarlierFileAsBackup) {
 TEST_F(ProjectFileTest, FailedSaveChangesNothing) {
     Project project = SampleProject();
     project.SetFileName("old.ldr");
-    std::string error;
+    MessageText error;
     EXPECT_FALSE(SaveFile(project, Path("missing-folder/a.ldr"), kVersion24, &error));
-    EXPECT_NE(error.find("cannot be written"), std::string::npos);
+    EXPECT_NE(error.Render(Language::English).find("cannot be written"), std::string::npos);
     EXPECT_EQ(project.FileName(), "old.ldr");
     EXPECT_TRUE(project.HasUnsavedChanges());
 
@@ -364,6 +366,29 @@ TEST_F(ProjectFileTest, FailedSaveChangesNothing) {
     EXPECT_FALSE(SaveFile(project, Path("a.ldr"), kVersion24, &error));
     EXPECT_EQ(Read(Path("a.ldr")), before);
     EXPECT_TRUE(project.HasUnsavedChanges());
+}
+
+// The message is the editor's own, translated; the file name and the system's reason follow it.
+TEST_F(ProjectFileTest, FailedSaveSaysWhyInBothLanguages) {
+    Project project = SampleProject();
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    ASSERT_TRUE(SaveFile(project, Path("a.ldr"), kVersion24, nullptr));
+    const auto before = Read(Path("a.ldr"));
+    fs::create_directory(Path("a.ldr.tmp~"));
+    project.Diagram().Coil(9) = {kAux, 9, 0};
+    for (const Case& c : {Case{Path("missing-folder/a.ldr"), std::generic_category().message(ENOENT)},
+                          Case{Path("a.ldr"), std::generic_category().message(EISDIR)}}) {
+        SCOPED_TRACE(c.path);
+        MessageText error;
+        ASSERT_FALSE(SaveFile(project, c.path, kVersion24, &error));
+        EXPECT_EQ(error.Render(Language::English),
+                  "The file cannot be written: \"" + c.path + "\": " + c.reason);
+        EXPECT_EQ(error.Render(Language::Turkish), "Dosya yazılamadı: \"" + c.path + "\": " + c.reason);
+    }
+    EXPECT_EQ(Read(Path("a.ldr")), before);
 }
 
 TEST(UnsavedChanges, AnyByteOfTheImageCounts) {

@@ -102,7 +102,7 @@ TEST_F(Ver11ConverterTest, ConvertsDiagramTablesAndMenus) {
     project.SetFileName("previous.ldr");
     test::RecordingDialogs dialogs;
     ASSERT_EQ(OpenLadderFile(project, OldFile(), dialogs), OpenResult::Converted);
-    EXPECT_EQ(dialogs.Indexes(), std::vector<int>{67});
+    EXPECT_EQ(dialogs.Messages(), test::MessageIds{MessageId::Ver11ConversionDone});
     EXPECT_EQ(dialogs.shown[0].kind, MessageKind::Information);
     EXPECT_EQ(project.FileName(), "");
     EXPECT_FALSE(project.HasUnsavedChanges());
@@ -181,7 +181,7 @@ TEST_F(Ver11ConverterTest, DamagedFileKeepsTheCurrentProject) {
         project.SetFileName("mine.ldr");
         test::RecordingDialogs dialogs;
         EXPECT_EQ(OpenLadderFile(project, OldFile(), dialogs), OpenResult::ConversionFailed);
-        EXPECT_EQ(dialogs.Indexes(), std::vector<int>{66});
+        EXPECT_EQ(dialogs.Messages(), test::MessageIds{MessageId::Ver11ConversionFailed});
         EXPECT_EQ(project.Diagram().Coil(3).kind, kDQ);
         EXPECT_EQ(project.FileName(), "mine.ldr");
         EXPECT_TRUE(project.HasUnsavedChanges());

@@ -1,8 +1,7 @@
-#include "model/VersionFeatures.h"
-
 #include <gtest/gtest.h>
 
 #include "model/Operands.h"
+#include "model/VersionFeatures.h"
 
 namespace kt7 {
 namespace {
@@ -22,14 +21,15 @@ TEST(VersionFeatures, NetInNeedsVersion24) {
     project.Diagram().Contact(2, 40) = {kNetIn, 48, kNormallyOpen};
     EXPECT_EQ(CheckVer2_4(project, false), "NetIn");
     EXPECT_EQ(DetermineLadderDiagramVersionWithReport(project, 515, Language::English).text, "NetIn");
-    const RequiredVersion onNewDevice = DetermineLadderDiagramVersionWithReport(project, 516, Language::English);
+    const RequiredVersion onNewDevice =
+        DetermineLadderDiagramVersionWithReport(project, 516, Language::English);
     EXPECT_EQ(onNewDevice.version, 516);
     EXPECT_EQ(onNewDevice.text, "");
     auto refusal = SaveAsVersion22Check(project, Language::English);
     ASSERT_TRUE(refusal.has_value());
-    EXPECT_EQ(refusal->FirstIndex(), 244);
+    EXPECT_EQ(refusal->FirstMessage(), MessageId::CanNotSaveAsVer22);
     EXPECT_EQ(refusal->Render(Language::English),
-              std::string(MessageString(244, Language::English)) + "NetIn.");
+              std::string(MessageString(MessageId::CanNotSaveAsVer22, Language::English)) + "NetIn.");
 }
 
 TEST(VersionFeatures, PortCountsOnlyForTheOlderLayout) {
@@ -54,14 +54,16 @@ TEST(VersionFeatures, Version23ListsContactsMenuAndScreenFeaturesInOrder) {
     project.Blocks().menuLines[2][31].parameterKind = 11;
     project.Blocks().menuLines[0][0].parameterKind = 9;
     project.Blocks().runTimeScreens[0][3].parameterKind = 20;
-    const std::string and_ = MessageString(257, Language::English);
+    const std::string and_ = MessageString(MessageId::AndSeparator, Language::English);
     EXPECT_EQ(CheckVer2_3(project, Language::English),
-              "Pswd, RTCYA, ErrRTC" + and_ + "PTC Offset, Special Password" + MessageString(256, Language::English) +
-                  and_ + "Date; DD/MM/YYYY" + MessageString(258, Language::English));
+              "Pswd, RTCYA, ErrRTC" + and_ + "PTC Offset, Special Password" +
+                  MessageString(MessageId::InMenuDesigner, Language::English) + and_ + "Date; DD/MM/YYYY" +
+                  MessageString(MessageId::InRuntimeScreens, Language::English));
     EXPECT_EQ(CheckVer2_3(project, Language::Turkish),
-              "Pswd, RTCYA, ErrRTC" + std::string(MessageString(257, Language::Turkish)) + "PTC Offset, Özel Şifre" +
-                  MessageString(256, Language::Turkish) + MessageString(257, Language::Turkish) +
-                  "Tarih; GG/AA/YYYY" + MessageString(258, Language::Turkish));
+              "Pswd, RTCYA, ErrRTC" + std::string(MessageString(MessageId::AndSeparator, Language::Turkish)) +
+                  "PTC Offset, Özel Şifre" + MessageString(MessageId::InMenuDesigner, Language::Turkish) +
+                  MessageString(MessageId::AndSeparator, Language::Turkish) + "Tarih; GG/AA/YYYY" +
+                  MessageString(MessageId::InRuntimeScreens, Language::Turkish));
 }
 
 TEST(VersionFeatures, ScreenFeatureAloneNeedsNoJoiner) {
@@ -69,11 +71,12 @@ TEST(VersionFeatures, ScreenFeatureAloneNeedsNoJoiner) {
     project.Diagram().Contact(1, 1) = {kPswd, 1, 0};
     project.Blocks().runTimeScreens[5][0].parameterKind = 20;
     EXPECT_EQ(CheckVer2_3(project, Language::English),
-              "Pswd" + std::string(MessageString(257, Language::English)) + "Date; DD/MM/YYYY" +
-                  MessageString(258, Language::English));
+              "Pswd" + std::string(MessageString(MessageId::AndSeparator, Language::English)) +
+                  "Date; DD/MM/YYYY" + MessageString(MessageId::InRuntimeScreens, Language::English));
     project.Diagram().Contact(1, 1) = {};
-    EXPECT_EQ(CheckVer2_3(project, Language::English),
-              "Date; DD/MM/YYYY" + std::string(MessageString(258, Language::English)));
+    EXPECT_EQ(
+        CheckVer2_3(project, Language::English),
+        "Date; DD/MM/YYYY" + std::string(MessageString(MessageId::InRuntimeScreens, Language::English)));
 }
 
 }  // namespace

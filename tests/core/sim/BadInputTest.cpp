@@ -49,7 +49,7 @@ void Exercise(const ProjectBlocks& blocks) {
     const std::vector<uint8_t> before(reinterpret_cast<const uint8_t*>(&blocks),
                                       reinterpret_cast<const uint8_t*>(&blocks) + sizeof(ProjectBlocks));
     auto image = std::make_unique<SimulationImage>();
-    image->wallClock = [] { return WallClockTime{2030, 12, 31, 23, 59, 59}; };
+    image->wallClock = [] { return CalendarDateTime{2030, 12, 31, 23, 59, 59}; };
     StartSimulation(*image, blocks);
     for (int64_t tick = 0; tick < 400; ++tick) {
         DriveBusyInputs(*image, blocks, tick);

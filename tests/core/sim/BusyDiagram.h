@@ -8,8 +8,8 @@
 
 #include "model/Operands.h"
 #include "model/ProjectBlocks.h"
+#include "model/StateMachineBlock.h"
 #include "sim/PanelActions.h"
-#include "statemachine/StateMachineBlock.h"
 
 namespace kt7::test {
 

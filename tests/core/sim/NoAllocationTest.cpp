@@ -44,7 +44,7 @@ void operator delete[](void* p, std::size_t) noexcept {
 namespace kt7::test {
 namespace {
 
-WallClockTime FixedClock() {
+CalendarDateTime FixedClock() {
     return {2024, 1, 1, 12, 0, 0};
 }
 

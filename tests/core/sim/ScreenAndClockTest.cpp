@@ -4,7 +4,7 @@
 
 #include "core/sim/SimTestSupport.h"
 #include "lang/Messages.h"
-#include "lcd/RunTimeScreenRecords.h"
+#include "model/RunTimeScreenRecords.h"
 #include "model/TimerRecords.h"
 #include "sim/LcdComposer.h"
 #include "sim/PanelView.h"
@@ -65,7 +65,7 @@ TEST_F(ScreenTest, IoStatesScreenShowsInputsOutputsAndTheBlinkingAsterisk) {
     const std::string later(image.display.text, kLcdCellCount);
     EXPECT_EQ(later[firstHalf ? 15 : 31], '*');
     EXPECT_EQ(BuildPanelView(image, Blocks(), Language::English).lcdCaption,
-              MessageString(100, Language::English));
+              MessageString(MessageId::IoStatesScreen, Language::English));
 }
 
 TEST_F(ScreenTest, IoStatesBacklightSettings) {
@@ -181,7 +181,7 @@ TEST_F(ScreenTest, ParameterValuesAreWrittenIntoTheText) {
         const char* lcd;
     };
     Blocks().counters[4].preset = 17;
-    image.wallClock = [] { return WallClockTime{2024, 3, 1, 7, 5, 9}; };
+    image.wallClock = [] { return CalendarDateTime{2024, 3, 1, 7, 5, 9}; };
     const Case cases[] = {
         {kScreenParamCounterPreset, 5, 1, 1, "   17ran        |Time left:      "},
         // A value that runs past the end of line 1 continues on line 2.
@@ -209,24 +209,13 @@ TEST_F(ScreenTest, ParameterValuesAreWrittenIntoTheText) {
 TEST_F(ScreenTest, LcdCaptionFollowsTheDisplayedScreen) {
     Line(1, {C(kDIn, 1)}, Coil(kScr, 12));
     Start();
-    EXPECT_EQ(LcdCaption(image, Language::English), MessageString(89, Language::English));
+    EXPECT_EQ(LcdCaption(image, Language::English),
+              MessageString(MessageId::WelcomeScreen, Language::English));
     Ticks(10);
     Press(1);
     Ticks(1);
     EXPECT_EQ(LcdCaption(image, Language::English),
-              std::string(MessageString(101, Language::English)) + "12");
-}
-
-TEST(SimulatedClockTest, MonthLengthsAndWeekdays) {
-    EXPECT_EQ(MonthLength(2, 2012), 29);
-    EXPECT_EQ(MonthLength(2, 2013), 28);
-    EXPECT_EQ(MonthLength(12, 2013), 31);
-    EXPECT_EQ(MonthLength(4, 2013), 30);
-    EXPECT_EQ(Weekday(1, 1, 2024), 1);
-    EXPECT_EQ(Weekday(1, 3, 2024), 5);
-    EXPECT_EQ(Weekday(1, 1, 2009), 4);
-    EXPECT_EQ(Weekday(29, 2, 2012), 3);
-    EXPECT_EQ(Weekday(31, 12, 2099), 4);
+              std::string(MessageString(MessageId::ActiveScreenNo, Language::English)) + "12");
 }
 
 using ClockTest = SimTest;

@@ -1,9 +1,9 @@
 // State machines: enable, reset and jump inputs, conditions, PLS outputs and the state timer.
 
 #include "core/sim/SimTestSupport.h"
+#include "model/StateMachineBlock.h"
 #include "model/TimerRecords.h"
 #include "sim/PanelView.h"
-#include "statemachine/StateMachineBlock.h"
 
 namespace kt7::test {
 namespace {

@@ -21,12 +21,15 @@ TEST(CounterRulesTest, RefusalsKeepTheRecord) {
     struct Case {
         V which;
         const char* typed;
-        int message;
+        std::optional<MessageId> message;
     } cases[] = {
-        {V::Preset, "101", kMessagePresetRange},    {V::Preset, "4", kMessagePresetRange},
-        {V::Preset, "abc", kMessagePresetRange},    {V::MinSet, "101", kMessageMinSetRange},
-        {V::MaxSet, "99999", kMessageMaxSetRange},  {V::MaxSet, "4", kMessageMaxSetRange},
-        {V::MaxSet, "123456", kMessageMaxSetRange},
+        {V::Preset, "101", MessageId::ValidRangeMinSetToMaxSet},
+        {V::Preset, "4", MessageId::ValidRangeMinSetToMaxSet},
+        {V::Preset, "abc", MessageId::ValidRangeMinSetToMaxSet},
+        {V::MinSet, "101", MessageId::ValidRange0ToMaxSet},
+        {V::MaxSet, "99999", MessageId::ValidRangeMinSetTo65535},
+        {V::MaxSet, "4", MessageId::ValidRangeMinSetTo65535},
+        {V::MaxSet, "123456", MessageId::ValidRangeMinSetTo65535},
     };
     for (const Case& c : cases) {
         CounterParams counter = NewCounter();
@@ -41,20 +44,20 @@ TEST(CounterRulesTest, LimitsPassingThePresetMoveIt) {
     struct Case {
         V which;
         const char* typed;
-        int message;
+        std::optional<MessageId> message;
         int32_t preset;
     } cases[] = {
-        {V::MinSet, "50", kMessagePresetRaised, 50},
-        {V::MaxSet, "5", kMessagePresetLowered, 5},
-        {V::MinSet, "10", -1, 10},
-        {V::MaxSet, "10", -1, 10},
-        {V::Preset, "", -1, 0},
-        {V::Preset, "65535", -1, 65535},
+        {V::MinSet, "50", MessageId::MinSetAbovePreset, 50},
+        {V::MaxSet, "5", MessageId::MaxSetBelowPreset, 5},
+        {V::MinSet, "10", std::nullopt, 10},
+        {V::MaxSet, "10", std::nullopt, 10},
+        {V::Preset, "", std::nullopt, 0},
+        {V::Preset, "65535", std::nullopt, 65535},
     };
     for (const Case& c : cases) {
         CounterParams counter = NewCounter();
         ExpectEdit(SetCounterValue(counter, c.which, c.typed),
-                   c.message < 0 ? EditOutcome::Stored : EditOutcome::Adjusted, c.message);
+                   c.message ? EditOutcome::Adjusted : EditOutcome::Stored, c.message);
         EXPECT_EQ(counter.preset, c.preset) << c.typed;
     }
 }

@@ -19,7 +19,7 @@ TEST(DiscreteInputRulesTest, FilterTimesUpToTwoAndAHalfSeconds) {
     } cases[] = {{"2.50", 250}, {"2.5", 250}, {"0.05", 5}, {"", 0}, {" .45", 45}, {"045", 45}, {"1. 5", 105}};
     for (const Case& c : cases) {
         DiscreteInputRecord input = Project().Blocks().discreteInputs[0];
-        ExpectEdit(SetFilterTime(input, FilterEdge::Off, c.typed), EditOutcome::Stored, -1);
+        ExpectEdit(SetFilterTime(input, FilterEdge::Off, c.typed), EditOutcome::Stored, std::nullopt);
         EXPECT_EQ(input.filterOff, c.stored) << c.typed;
         EXPECT_EQ(input.filterOn, 0);
     }
@@ -27,7 +27,7 @@ TEST(DiscreteInputRulesTest, FilterTimesUpToTwoAndAHalfSeconds) {
         DiscreteInputRecord key = Project().Blocks().keys[0];
         key.filterOn = 30;
         ExpectRefusedUnchanged<DiscreteInputRecord>(
-            key, kMessageFilterTimeRange,
+            key, MessageId::ValidFilterTime0To2_50,
             [&](DiscreteInputRecord& k) { return SetFilterTime(k, FilterEdge::On, typed); });
     }
 }

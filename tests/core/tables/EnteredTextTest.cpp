@@ -41,9 +41,9 @@ TEST(EnteredTextTest, TextsAreCutToTheCapacityAndConvertedToTheCodePage) {
         {"Motor 日本", "\"日\""}, {"a\tb", "\"U+0009\""}, {"bad \xC3(", "\"?\""}, {"\xC2\x85", "\"U+0085\""}};
     for (const Case& c : refused) {
         EXPECT_FALSE(ReadEnteredText(c.typed, 20, &refusal)) << c.typed;
-        EXPECT_EQ(refusal.FirstIndex(), kMessageCharacterNotStorable);
+        EXPECT_EQ(refusal.FirstMessage(), MessageId::CharacterNotStorable);
         EXPECT_EQ(refusal.Render(Language::English),
-                  std::string(MessageString(kMessageCharacterNotStorable, Language::English)) + c.shown);
+                  std::string(MessageString(MessageId::CharacterNotStorable, Language::English)) + c.shown);
     }
 }
 

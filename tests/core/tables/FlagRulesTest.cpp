@@ -20,13 +20,14 @@ TEST(FlagRulesTest, PasswordsAreNormalisedThenChecked) {
                  {"beef", "BEEF"}, {"12345", "1234"}, {" ", "0000"}};
     for (const Case& c : cases) {
         PasswordFlagRecord flag = Project().Blocks().passwordFlags[1];
-        ExpectEdit(SetPassword(flag, c.typed), EditOutcome::Stored, -1);
+        ExpectEdit(SetPassword(flag, c.typed), EditOutcome::Stored, std::nullopt);
         EXPECT_EQ(flag.password.Get(), c.stored) << c.typed;
     }
     for (const char* typed : {"G", "12g4", "ş", "€", "1.23"}) {
         PasswordFlagRecord flag = Project().Blocks().passwordFlags[1];
         ExpectRefusedUnchanged<PasswordFlagRecord>(
-            flag, kMessageInvalidPassword, [&](PasswordFlagRecord& f) { return SetPassword(f, typed); });
+            flag, MessageId::ValidPasswordCharacters,
+            [&](PasswordFlagRecord& f) { return SetPassword(f, typed); });
         EXPECT_EQ(flag.password.Get(), "B52C");
     }
 }
@@ -35,7 +36,7 @@ TEST(FlagRulesTest, ConfigurationFlagValue) {
     Project project;
     FlagRecord& flag = project.Blocks().configurationFlags[0];
     EXPECT_STREQ(ConfigurationFlagText(flag), "OFF");
-    ExpectEdit(SetConfigurationFlag(flag, true), EditOutcome::Stored, -1);
+    ExpectEdit(SetConfigurationFlag(flag, true), EditOutcome::Stored, std::nullopt);
     EXPECT_EQ(flag.value, 1);
     EXPECT_STREQ(ConfigurationFlagText(flag), "ON");
 }
@@ -45,14 +46,14 @@ TEST(FlagRulesTest, ClockSettings) {
     ProjectBlocks& blocks = project.Blocks();
     EXPECT_EQ(DaylightSavingText(blocks, Language::English), "Automatic (European)");
     EXPECT_EQ(TimeZoneText(blocks, Language::English), "GMT +2; Istanbul");
-    ExpectEdit(SetTimeZone(blocks, 4), EditOutcome::Stored, -1);
-    ExpectEdit(SetDaylightSaving(blocks, 0), EditOutcome::Stored, -1);
+    ExpectEdit(SetTimeZone(blocks, 4), EditOutcome::Stored, std::nullopt);
+    ExpectEdit(SetDaylightSaving(blocks, 0), EditOutcome::Stored, std::nullopt);
     EXPECT_EQ(TimeZoneText(blocks, Language::English), "GMT +4; Baku");
     EXPECT_EQ(DaylightSavingText(blocks, Language::English), "Manual");
     for (int item : {-1, 5})
-        ExpectRefusedUnchanged<ProjectBlocks>(blocks, -1,
+        ExpectRefusedUnchanged<ProjectBlocks>(blocks, std::nullopt,
                                               [&](ProjectBlocks& b) { return SetTimeZone(b, item); });
-    ExpectRefusedUnchanged<ProjectBlocks>(blocks, -1,
+    ExpectRefusedUnchanged<ProjectBlocks>(blocks, std::nullopt,
                                           [](ProjectBlocks& b) { return SetDaylightSaving(b, 2); });
     blocks.timeZone = 9;  // from a damaged file
     EXPECT_EQ(TimeZoneText(blocks, Language::English), "9");

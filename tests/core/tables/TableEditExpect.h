@@ -6,21 +6,24 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 
 #include "tables/TableEdit.h"
 
 namespace kt7::test {
 
-inline void ExpectEdit(const TableEdit& edit, EditOutcome outcome, int message) {
+inline void ExpectEdit(const TableEdit& edit, EditOutcome outcome, std::optional<MessageId> message) {
     EXPECT_EQ(edit.outcome, outcome);
-    EXPECT_EQ(edit.message.FirstIndex(), message);
-    if (edit.HasMessage())
+    EXPECT_EQ(edit.message.FirstMessage(), message);
+    if (edit.HasMessage()) {
         EXPECT_EQ(edit.kind, outcome == EditOutcome::Refused ? MessageKind::Error : MessageKind::Information);
+    }
 }
 
-// Runs a rule that must refuse with `message` (-1: in silence) and must not touch the record.
+// Runs a rule that must refuse with `message` (nullopt: in silence) and must not touch the record.
 template <class Record>
-TableEdit ExpectRefusedUnchanged(Record& record, int message, const std::function<TableEdit(Record&)>& rule) {
+TableEdit ExpectRefusedUnchanged(Record& record, std::optional<MessageId> message,
+                                 const std::function<TableEdit(Record&)>& rule) {
     Record before;
     std::memcpy(&before, &record, sizeof record);
     const TableEdit edit = rule(record);

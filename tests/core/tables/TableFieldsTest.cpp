@@ -103,9 +103,10 @@ TEST(TableFieldsTest, RedCells) {
     for (const TableFields& table : AllTableFields())
         for (int number = 1; number <= table.count; ++number)
             for (const TableField& field : table.fields)
-                if (field.red != nullptr)
+                if (field.red != nullptr) {
                     EXPECT_EQ(field.red(project.Blocks(), number), std::string(field.name) == "Password")
                         << table.name << number << "." << field.name;
+                }
 
     struct Case {
         std::vector<const char*> assignments;

@@ -39,7 +39,7 @@ TEST(TimerRulesTest, PresetEntriesAreReadOnTheUnitsMask) {
     };
     for (const Case& c : cases) {
         TimerParams timer = Timer(c.unit);
-        ExpectEdit(SetTimerPreset(timer, P::TA, c.typed), EditOutcome::Stored, -1);
+        ExpectEdit(SetTimerPreset(timer, P::TA, c.typed), EditOutcome::Stored, std::nullopt);
         EXPECT_EQ(timer.tA, c.stored) << c.unit << " '" << c.typed << "'";
     }
 }
@@ -49,17 +49,17 @@ TEST(TimerRulesTest, RefusedEntriesKeepTheRecord) {
         int32_t unit;
         P preset;
         const char* typed;
-        int message;
+        std::optional<MessageId> message;
     } cases[] = {
-        {kUnitMinSec, P::TA, "12:75", kMessageWrongTime},
-        {kUnitHrMin, P::TAMax, "1260", kMessageWrongTime},
-        {kUnitMinSec, P::TA, "ab", kMessageWrongTime},
-        {kUnitHundredths, P::TAMax, "100.00", kMessageTaMaxRangeStart},  // five digits do not fit
-        {kUnitTenths, P::TA, "-1", kMessageTaRange},
-        {kUnitTenths, P::TA, "1.2.3", kMessageTaRange},
-        {kUnitFstCnt1, P::TA, "65536", kMessageTaRange},
-        {kUnitFstCnt1, P::TAMax, "65536", kMessageTaMaxRangeStart},
-        {kUnitHours, P::TAMin, "12345", kMessageTaMinRange},
+        {kUnitMinSec, P::TA, "12:75", MessageId::WrongTimeValue},
+        {kUnitHrMin, P::TAMax, "1260", MessageId::WrongTimeValue},
+        {kUnitMinSec, P::TA, "ab", MessageId::WrongTimeValue},
+        {kUnitHundredths, P::TAMax, "100.00", MessageId::ValidRangeTaMinTo},  // five digits do not fit
+        {kUnitTenths, P::TA, "-1", MessageId::ValidRangeTaMinToTaMax},
+        {kUnitTenths, P::TA, "1.2.3", MessageId::ValidRangeTaMinToTaMax},
+        {kUnitFstCnt1, P::TA, "65536", MessageId::ValidRangeTaMinToTaMax},
+        {kUnitFstCnt1, P::TAMax, "65536", MessageId::ValidRangeTaMinTo},
+        {kUnitHours, P::TAMin, "12345", MessageId::ValidRange0ToTaMax},
     };
     for (const Case& c : cases) {
         TimerParams timer = Timer(c.unit);
@@ -73,15 +73,15 @@ TEST(TimerRulesTest, TaStaysWithinItsLimits) {
     TimerParams timer = NewTimer();
     timer.tAMin = 5;
     timer.tAMax = 50;
-    ExpectRefusedUnchanged<TimerParams>(timer, kMessageTaRange,
+    ExpectRefusedUnchanged<TimerParams>(timer, MessageId::ValidRangeTaMinToTaMax,
                                         [](TimerParams& t) { return SetTimerPreset(t, P::TA, "000.4"); });
-    ExpectRefusedUnchanged<TimerParams>(timer, kMessageTaRange,
+    ExpectRefusedUnchanged<TimerParams>(timer, MessageId::ValidRangeTaMinToTaMax,
                                         [](TimerParams& t) { return SetTimerPreset(t, P::TA, "5.1"); });
-    ExpectEdit(SetTimerPreset(timer, P::TA, "5.0"), EditOutcome::Stored, -1);
+    ExpectEdit(SetTimerPreset(timer, P::TA, "5.0"), EditOutcome::Stored, std::nullopt);
     EXPECT_EQ(timer.tA, 50);
-    ExpectRefusedUnchanged<TimerParams>(timer, kMessageTaMinRange,
+    ExpectRefusedUnchanged<TimerParams>(timer, MessageId::ValidRange0ToTaMax,
                                         [](TimerParams& t) { return SetTimerPreset(t, P::TAMin, "5.1"); });
-    ExpectRefusedUnchanged<TimerParams>(timer, kMessageTaMaxRangeStart,
+    ExpectRefusedUnchanged<TimerParams>(timer, MessageId::ValidRangeTaMinTo,
                                         [](TimerParams& t) { return SetTimerPreset(t, P::TAMax, "0.4"); });
 }
 
@@ -89,18 +89,21 @@ TEST(TimerRulesTest, LimitsPassingTheValueMoveItAndInform) {
     struct Case {
         P preset;
         const char* typed;
-        int message;
+        std::optional<MessageId> message;
         int32_t limit, tA, tB;
     } cases[] = {
-        {P::TAMin, "2.0", kMessageTaRaised, 20, 20, 10}, {P::TAMin, "1.0", -1, 10, 10, 10},
-        {P::TAMax, "0.5", kMessageTaLowered, 5, 5, 10},  {P::TAMax, "1.0", -1, 10, 10, 10},
-        {P::TBMin, "3.0", kMessageTbRaised, 30, 10, 30}, {P::TBMax, "0.2", kMessageTbLowered, 2, 10, 2},
+        {P::TAMin, "2.0", MessageId::TaMinAboveTa, 20, 20, 10},
+        {P::TAMin, "1.0", std::nullopt, 10, 10, 10},
+        {P::TAMax, "0.5", MessageId::TaMaxBelowTa, 5, 5, 10},
+        {P::TAMax, "1.0", std::nullopt, 10, 10, 10},
+        {P::TBMin, "3.0", MessageId::TbMinAboveTb, 30, 10, 30},
+        {P::TBMax, "0.2", MessageId::TbMaxBelowTb, 2, 10, 2},
     };
     for (const Case& c : cases) {
         TimerParams timer = Timer(kUnitTenths, kTimerModeI);
         timer.tA = timer.tB = 10;
         const TableEdit edit = SetTimerPreset(timer, c.preset, c.typed);
-        ExpectEdit(edit, c.message < 0 ? EditOutcome::Stored : EditOutcome::Adjusted, c.message);
+        ExpectEdit(edit, c.message ? EditOutcome::Adjusted : EditOutcome::Stored, c.message);
         EXPECT_EQ(timer.tA, c.tA) << c.typed;
         EXPECT_EQ(timer.tB, c.tB) << c.typed;
         EXPECT_EQ(TimerPresetValue(timer, c.preset), c.limit) << c.typed;
@@ -121,7 +124,7 @@ TEST(TimerRulesTest, MaximumRefusalNamesTheUnitMaximum) {
 TEST(TimerRulesTest, TbSideIsLockedForModesWithoutTb) {
     for (P preset : {P::TB, P::TBMin, P::TBMax}) {
         TimerParams timer = NewTimer();
-        ExpectRefusedUnchanged<TimerParams>(timer, -1,
+        ExpectRefusedUnchanged<TimerParams>(timer, std::nullopt,
                                             [&](TimerParams& t) { return SetTimerPreset(t, preset, "1.0"); });
     }
     struct Case {
@@ -143,28 +146,29 @@ TEST(TimerRulesTest, NewUnitResetsThePresetsTheSameUnitChangesNothing) {
     TimerParams timer = NewTimer();
     timer.tB = 7;
     timer.tAMin = 3;
-    ExpectEdit(SetTimerUnit(timer, kUnitMinSec), EditOutcome::Stored, -1);
+    ExpectEdit(SetTimerUnit(timer, kUnitMinSec), EditOutcome::Stored, std::nullopt);
     EXPECT_EQ(timer.timeUnit, kUnitMinSec);
     for (int32_t value : {timer.tA, timer.tB, timer.tAMin, timer.tBMin}) EXPECT_EQ(value, 0);
     EXPECT_EQ(timer.tAMax, 5999);
     EXPECT_EQ(timer.tBMax, 5999);
     timer.tA = 42;
-    ExpectEdit(SetTimerUnit(timer, kUnitMinSec), EditOutcome::Stored, -1);
+    ExpectEdit(SetTimerUnit(timer, kUnitMinSec), EditOutcome::Stored, std::nullopt);
     EXPECT_EQ(timer.tA, 42);
-    ExpectRefusedUnchanged<TimerParams>(timer, -1,
+    ExpectRefusedUnchanged<TimerParams>(timer, std::nullopt,
                                         [](TimerParams& t) { return SetTimerUnit(t, kTimeUnitCount); });
 }
 
 TEST(TimerRulesTest, ModeAndRetentiveChangeOnlyThemselves) {
     TimerParams timer = NewTimer();
-    ExpectEdit(SetTimerMode(timer, kTimerModeL), EditOutcome::Stored, -1);
-    ExpectEdit(SetTimerRetentive(timer, true), EditOutcome::Stored, -1);
+    ExpectEdit(SetTimerMode(timer, kTimerModeL), EditOutcome::Stored, std::nullopt);
+    ExpectEdit(SetTimerRetentive(timer, true), EditOutcome::Stored, std::nullopt);
     TimerParams expected = NewTimer();
     expected.function = kTimerModeL;
     expected.retentive = 1;
     EXPECT_EQ(std::memcmp(&timer, &expected, sizeof timer), 0);
     for (int32_t mode : {-1, kTimerModeCount})
-        ExpectRefusedUnchanged<TimerParams>(timer, -1, [&](TimerParams& t) { return SetTimerMode(t, mode); });
+        ExpectRefusedUnchanged<TimerParams>(timer, std::nullopt,
+                                            [&](TimerParams& t) { return SetTimerMode(t, mode); });
 }
 
 TEST(TimerRulesTest, CellTextsOfANewTimerAndOfDamagedCodes) {
@@ -179,7 +183,7 @@ TEST(TimerRulesTest, CellTextsOfANewTimerAndOfDamagedCodes) {
     EXPECT_EQ(TimerModeText(timer, Language::English), "99");
     EXPECT_EQ(TimeUnitText(timer, Language::English), "-3");
     // An unknown unit allows no count above 0, so nothing but 0 can be entered.
-    ExpectRefusedUnchanged<TimerParams>(timer, kMessageTaMaxRangeStart,
+    ExpectRefusedUnchanged<TimerParams>(timer, MessageId::ValidRangeTaMinTo,
                                         [](TimerParams& t) { return SetTimerPreset(t, P::TAMax, "1"); });
 }
 

@@ -1,4 +1,4 @@
-#include "lcd/MenuDesignerRecords.h"
+#include "model/MenuDesignerRecords.h"
 
 #include <cstring>
 #include <string>

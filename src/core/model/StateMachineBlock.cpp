@@ -1,4 +1,4 @@
-#include "statemachine/StateMachineBlock.h"
+#include "model/StateMachineBlock.h"
 
 #include <cstring>
 

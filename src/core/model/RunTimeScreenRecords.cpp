@@ -1,4 +1,4 @@
-#include "lcd/RunTimeScreenRecords.h"
+#include "model/RunTimeScreenRecords.h"
 
 #include <cstring>
 #include <string>

@@ -1,4 +1,4 @@
-#include "lcd/LcdMenuSettingsRecords.h"
+#include "model/LcdMenuSettingsRecords.h"
 
 #include <cstring>
 #include <string>

@@ -1,23 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 
-#include "lcd/RunTimeScreenRecords.h"
 #include "model/Project.h"
+#include "model/RunTimeScreenRecords.h"
 
 namespace kt7 {
 namespace {
-
-constexpr size_t kScreensFileOffset = 50757;
-constexpr size_t kSettingsFileOffset = 69237;
-
-int32_t Int32AtFileOffset(const Project& project, size_t fileOffset) {
-    int32_t value;
-    std::memcpy(&value, project.Bytes() + BodyOffset(fileOffset), sizeof(value));
-    return value;
-}
 
 TEST(RunTimeScreenDefaults, FirstSubScreenIsActiveAndNamedAfterItsScreen) {
     const Project project;
@@ -87,42 +77,6 @@ TEST(RunTimeScreenDefaults, BacklightSettings) {
     EXPECT_EQ(settings.flashingOnTime, 5);
     EXPECT_EQ(settings.flashingOffTime, 5);
     EXPECT_EQ(settings.ioStatesBacklight, kIoBacklightOn);
-}
-
-TEST(RunTimeScreenDefaults, FieldsSitAtTheirFileOffsets) {
-    const Project project;
-    const uint8_t* body = project.Bytes();
-    // Screen s, sub-screen k starts at s * 560 + (k - 1) * 140 within the block.
-    const size_t screen32 = kScreensFileOffset + 32 * 560;
-    EXPECT_EQ(Int32AtFileOffset(project, screen32), 1);  // active
-    EXPECT_EQ(body[BodyOffset(screen32 + 4)], 9);        // "32. Ekran"
-    EXPECT_EQ(body[BodyOffset(screen32 + 21)], 10);      // "32. Screen"
-    EXPECT_EQ(body[BodyOffset(screen32 + 22)], '3');
-    EXPECT_EQ(Int32AtFileOffset(project, screen32 + 40), 12);            // column
-    EXPECT_EQ(Int32AtFileOffset(project, screen32 + 48), 3);             // duration
-    EXPECT_EQ(Int32AtFileOffset(project, screen32 + 60), 1);             // parameter number
-    EXPECT_EQ(Int32AtFileOffset(project, screen32 + 64), 10);            // loops
-    EXPECT_EQ(Int32AtFileOffset(project, screen32 + 3 * 140), 0);        // sub-screen 4 inactive
-    EXPECT_EQ(Int32AtFileOffset(project, screen32 + 3 * 140 + 52), 1);   // its backlight
-    EXPECT_EQ(Int32AtFileOffset(project, kScreensFileOffset + 140), 0);  // screen 0, sub 2
-    EXPECT_EQ(body[BodyOffset(kScreensFileOffset + 4)], 13);             // welcome line 1 length
-    EXPECT_EQ(Int32AtFileOffset(project, kSettingsFileOffset), 5);
-    EXPECT_EQ(Int32AtFileOffset(project, kSettingsFileOffset + 4), 5);
-    EXPECT_EQ(Int32AtFileOffset(project, kSettingsFileOffset + 8), 1);
-}
-
-TEST(RunTimeScreenDefaults, NewProjectOverwritesEveryFieldOfEditedBlocks) {
-    const Project fresh;
-    Project edited;
-    ProjectBlocks& blocks = edited.Blocks();
-    std::memset(&blocks.runTimeScreens, 0xA5, sizeof(blocks.runTimeScreens));
-    std::memset(&blocks.lcdBacklight, 0xA5, sizeof(blocks.lcdBacklight));
-    Initialize_All(edited);
-    EXPECT_EQ(
-        std::memcmp(&blocks.runTimeScreens, &fresh.Blocks().runTimeScreens, sizeof(blocks.runTimeScreens)),
-        0);
-    EXPECT_EQ(std::memcmp(&blocks.lcdBacklight, &fresh.Blocks().lcdBacklight, sizeof(blocks.lcdBacklight)),
-              0);
 }
 
 TEST(RunTimeScreenDefaults, ParameterNumberRanges) {

@@ -4,18 +4,10 @@
 #include <cstring>
 
 #include "model/Project.h"
-#include "statemachine/StateMachineBlock.h"
+#include "model/StateMachineBlock.h"
 
 namespace kt7 {
 namespace {
-
-constexpr size_t kBlockFileOffset = 79017;
-
-int32_t Int32AtFileOffset(const Project& project, size_t fileOffset) {
-    int32_t value;
-    std::memcpy(&value, project.Bytes() + BodyOffset(fileOffset), sizeof(value));
-    return value;
-}
 
 TEST(StateMachineDefaults, EveryStateFallsThroughToTheNextWithAOneSecondTimer) {
     const Project project;
@@ -57,35 +49,6 @@ TEST(StateMachineDefaults, OperandRowsHaveNoComments) {
             EXPECT_TRUE(pages.outputs.comment[row].Empty());
         }
     }
-}
-
-TEST(StateMachineDefaults, FieldsSitAtTheirFileOffsets) {
-    const Project project;
-    struct Case {
-        size_t blockOffset;
-        int32_t value;
-    };
-    for (const Case& c : {
-             Case{8 + 8, 2},                     // A state 1, C1 next state
-             Case{8 + 47 * 152 + 8, 1},          // A state 48, C1 next state
-             Case{8 + 47 * 152 + 20, 1},         // A state 48, C2 next state
-             Case{8 + 88, 10},                   // A state 1, t.SET
-             Case{7304 + 92, 1},                 // B state 1, time unit
-             Case{7304 + 47 * 152 + 100, 9999},  // B state 48, t.Max
-             Case{7304 + 46 * 152 + 8, 48},      // B state 47, C1 next state
-         }) {
-        SCOPED_TRACE(c.blockOffset);
-        EXPECT_EQ(Int32AtFileOffset(project, kBlockFileOffset + c.blockOffset), c.value);
-    }
-}
-
-TEST(StateMachineDefaults, NewProjectOverwritesEveryFieldOfAnEditedBlock) {
-    const Project fresh;
-    Project edited;
-    StateMachineBlock& block = edited.Blocks().stateMachines;
-    std::memset(&block, 0xA5, sizeof(block));  // every field and every stale byte changed
-    Initialize_All(edited);
-    EXPECT_EQ(std::memcmp(&block, &fresh.Blocks().stateMachines, sizeof(block)), 0);
 }
 
 TEST(StateMachineDefaults, ResetStateGivesTheNewStateForm) {

@@ -1,0 +1,146 @@
+// Editor speed, offscreen: the repaint of the visible diagram after a change (editor and simulation
+// pictures, at device scales 1 and 2), the start-up to a painted main window, and one simulation
+// tick with the busy diagram and every panel group visible, refresh and painting included.
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "../tests/core/sim/BusyDiagram.h"
+#include "gui/editor/LadderMain.h"
+#include "gui/sim/SimulationPanel.h"
+#include "model/DiagramEditing.h"
+#include "model/Project.h"
+
+namespace {
+
+using namespace kt7;
+
+// The simulator's power and operand states, so the simulation pictures are drawn.
+LineSimulationState PoweredLine(int line) {
+    LineSimulationState state;
+    for (int k = 0; k <= kContactColumns; ++k) state.linkPower[k] = (line + k) % 3 != 0;
+    for (int k = 0; k < kContactColumns; ++k) state.operandOn[k] = (line + k) % 2 == 0;
+    state.coilEnergised = line % 2 == 0;
+    return state;
+}
+
+// Worst case: every visible line full (five contacts with names and a ladder comment, links, a
+// coil with its icon, a line comment).
+void FillVisibleLines(Project& project) {
+    LadderDiagram& diagram = project.Diagram();
+    project.Blocks().discreteInputs[0].ladderComment.Set("Start button");
+    project.Blocks().discreteInputs[0].showLadderComment = 1;
+    for (int line = 1; line <= 20; ++line) {
+        for (int c = 1; c <= kContactColumns; ++c) {
+            SetContact(diagram, c, line, kDIn, c == 1 ? 1 : line);
+            SetContactVariant(diagram, c, line, (line + c) % 4);
+            SetLink(diagram, c, line, 1 + (line + c) % 11);
+        }
+        SetCoil(diagram, line, kAux, line);
+        SetCoilType(diagram, line, kAux, line % 6);
+        SetLineComment(diagram, line, "Line comment of thirty-eight chars....");
+    }
+}
+
+// Arguments: simulation pictures (0/1), device scale.
+void BM_GridRepaintAfterChange(benchmark::State& state) {
+    Project project;
+    FillVisibleLines(project);
+    LadderDrawGrid grid;
+    grid.SetProject(&project);
+    grid.resize(1380, 840);
+    grid.show();
+    grid.SetSimulationMode(state.range(0) == 1);
+    grid.SetSimulationStateSource(PoweredLine);
+    const int scale = static_cast<int>(state.range(1));
+    QImage image(grid.viewport()->size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    int round = 0;
+    for (auto _ : state) {
+        SetContact(project.Diagram(), 1 + round % 5, 1 + round % 10, kDIn, 1 + round % 28);
+        ++round;
+        QPainter painter(&image);
+        grid.PaintCells(painter, grid.viewport()->rect());
+    }
+    state.SetLabel(std::to_string(grid.VisibleRowCount()) + " lines");
+}
+BENCHMARK(BM_GridRepaintAfterChange)
+    ->ArgsProduct({{0, 1}, {1, 2}})
+    ->ArgNames({"simulation", "scale"})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_MainWindowStartUp(benchmark::State& state) {
+    for (auto _ : state) {
+        TMainForm form(SystemServices());
+        form.resize(1400, 900);
+        form.show();
+        QImage first(form.size(), QImage::Format_ARGB32_Premultiplied);
+        form.render(&first);
+        benchmark::DoNotOptimize(first.constBits());
+    }
+}
+BENCHMARK(BM_MainWindowStartUp)->Unit(benchmark::kMillisecond);
+
+// The user's actions of the busy run, through the panel's own handlers.
+void DriveBusyPanel(SimulationPanel& panel, int64_t tick) {
+    if (tick % 7 == 0) {
+        const int n = static_cast<int>(tick / 7 % kDiscreteInputCount) + 1;
+        panel.HandleInputMouseDown(InputGroup::DiscreteInput, n, Qt::LeftButton);
+        panel.HandleInputMouseUp(InputGroup::DiscreteInput, n);
+    }
+    if (tick % 11 == 0)
+        panel.HandleInputMouseDown(InputGroup::NetIn, static_cast<int>(tick / 11 % kNetInputCount) + 1,
+                                   Qt::LeftButton);
+    if (tick % 5 == 0) panel.HandleInputMouseDown(InputGroup::DiscreteInput, 1, Qt::RightButton);
+    if (tick % 50 == 0) panel.HandleSimPswdMouseDown(static_cast<int>(tick / 50 % 4) + 1);
+    if (tick % 20 == 0)
+        panel.AnalogTrackBar(static_cast<AnalogBar>(tick / 20 % 6))
+            ->setValue(static_cast<int>(tick / 3 % 101));
+}
+
+void BM_SimulationTickBusyPanel(benchmark::State& state) {
+    TMainForm form(SystemServices());
+    form.resize(1600, 1000);
+    form.show();
+    Project& project = form.CurrentProject();
+    test::BuildBusyDiagram(project.Blocks());
+    form.SimulationButtonClick();
+    auto* panel = form.findChild<SimulationPanel*>();
+    if (!form.SimulationMode() || panel == nullptr) {
+        state.SkipWithError("the busy diagram did not start the simulation");
+        return;
+    }
+    for (QAction* action : panel->ViewActions())
+        if (action->isEnabled() && !action->isChecked()) action->trigger();
+    panel->Timer1().stop();  // the benchmark runs the ticks
+    // Half a minute of activity first, so timers, counters and machines are mid-flight.
+    int64_t tick = 0;
+    for (; tick < 300; ++tick) {
+        DriveBusyPanel(*panel, tick);
+        panel->Timer1Timer();
+    }
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        DriveBusyPanel(*panel, tick++);
+        panel->Timer1Timer();
+        QCoreApplication::processEvents();  // paints what the tick changed
+    }
+    form.EditorButtonClick();
+    project.TakeReferenceImage();  // no close question
+}
+BENCHMARK(BM_SimulationTickBusyPanel)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -30,11 +30,12 @@ struct Arguments {
 struct Command {
     const char* name;
     const char* usage;                   // e.g. "kt7 check FILE.ldr"
-    int positionalCount;                 // exact number of positional arguments
+    int positionalCount;                 // number of positional arguments (the least, when variadic)
     std::set<std::string> valueOptions;  // options that take a value
     std::set<std::string> flagOptions;   // options without a value
     int (*run)(const Arguments&);
     const char* details = nullptr;  // what `kt7 help NAME` prints below the usage line
+    bool variadic = false;          // more positional arguments may follow
 };
 
 // Registers a command at static initialisation; commands live in their own files.

@@ -68,7 +68,8 @@ bool Parse(const Command& command, int argc, char** argv, Arguments& arguments) 
             arguments.positional.push_back(word);
         }
     }
-    if (static_cast<int>(arguments.positional.size()) != command.positionalCount) {
+    const int given = static_cast<int>(arguments.positional.size());
+    if (command.variadic ? given < command.positionalCount : given != command.positionalCount) {
         PrintError(std::string("usage: ") + command.usage);
         return false;
     }

@@ -54,9 +54,8 @@ bool IsContinuation(unsigned char b) {
     return (b & 0xC0) == 0x80;
 }
 
-// Decodes one character at `pos`. On success returns true with the character and its length. On
-// failure `length` is the number of bytes that form the longest invalid prefix (at least 1), so
-// each broken sequence becomes one replacement character.
+}  // namespace
+
 bool DecodeUtf8(std::string_view text, size_t pos, char32_t& c, size_t& length) {
     const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(pos);
@@ -92,8 +91,6 @@ bool DecodeUtf8(std::string_view text, size_t pos, char32_t& c, size_t& length) 
     }
     return true;
 }
-
-}  // namespace
 
 char32_t Cp1254ToCodePoint(unsigned char byte) {
     return byte < 0x80 ? byte : kHighHalf[byte - 0x80];

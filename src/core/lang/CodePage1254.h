@@ -15,6 +15,11 @@ std::string Cp1254ToUtf8(std::string_view bytes);
 // Characters the code page cannot hold, and bytes that are not valid UTF-8, become '?'.
 std::string Utf8ToCp1254(std::string_view utf8);
 
+// Decodes one UTF-8 character at `pos`. On success returns true with the character and its length.
+// On failure `length` is the number of bytes that form the longest invalid prefix (at least 1), so
+// each broken sequence counts as one character.
+bool DecodeUtf8(std::string_view text, size_t pos, char32_t& c, size_t& length);
+
 // The character of one code page byte (Unicode code point).
 char32_t Cp1254ToCodePoint(unsigned char byte);
 

@@ -281,6 +281,7 @@ enum class MessageId : int {
     EnterZeroForFastestResponse = 273,
     // The editor's own messages follow the device family's table.
     FileCannotBeWritten = 274,
+    CharacterNotStorable = 275,  // the character follows
 };
 
 }  // namespace kt7

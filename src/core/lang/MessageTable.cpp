@@ -570,6 +570,9 @@ constexpr BilingualText kMessages[] = {
     // The editor's own messages.
     /* 274 */ {"The file cannot be written: ",
                "Dosya yazılamadı: "},
+    // 275: a typed character that code page 1254 cannot hold; the character follows.
+    /* 275 */ {"This character cannot be stored in a project text: ",
+               "Bu karakter proje metnine kaydedilemez: "},
 };
 // clang-format on
 

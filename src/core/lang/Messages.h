@@ -12,8 +12,8 @@
 
 namespace kt7 {
 
-constexpr int kMessageCount = 275;  // indexes 0 … 274
-static_assert(static_cast<int>(MessageId::FileCannotBeWritten) == kMessageCount - 1,
+constexpr int kMessageCount = 276;  // indexes 0 … 275
+static_assert(static_cast<int>(MessageId::CharacterNotStorable) == kMessageCount - 1,
               "every message of the table has a name");
 
 // UTF-8 text of message `id` in `language`; "" for an id outside the table.

@@ -1,0 +1,36 @@
+#pragma once
+// What a value rule of a parameter table did with an entry, and the message the caller shows.
+// A window, the command line and the tests receive the same result from the same rule.
+
+#include <string>
+
+#include "lang/Messages.h"
+
+namespace kt7 {
+
+enum class EditOutcome {
+    Stored,    // the value is in the record; nothing to show
+    Adjusted,  // the value is in the record and a dependent value moved: show the information
+    Refused,   // the record is unchanged: show the error (if there is one)
+};
+
+struct TableEdit {
+    EditOutcome outcome = EditOutcome::Stored;
+    MessageText message;  // empty when the rule has nothing to say
+    MessageKind kind = MessageKind::Information;
+
+    static TableEdit Stored() { return {}; }
+    static TableEdit Adjusted(MessageText text) {
+        return {EditOutcome::Adjusted, std::move(text), MessageKind::Information};
+    }
+    static TableEdit Refused(MessageText text) {
+        return {EditOutcome::Refused, std::move(text), MessageKind::Error};
+    }
+    // A refusal the window passes over in silence (e.g. LC on without a ladder comment).
+    static TableEdit Ignored() { return {EditOutcome::Refused, {}, MessageKind::Error}; }
+
+    bool IsRefused() const { return outcome == EditOutcome::Refused; }
+    bool HasMessage() const { return !message.parts.empty(); }
+};
+
+}  // namespace kt7

@@ -1,0 +1,363 @@
+#include "tables/TableFields.h"
+
+#include "lang/Messages.h"
+#include "model/OperandKinds.h"
+#include "tables/CounterRules.h"
+#include "tables/DiscreteInputRules.h"
+#include "tables/EnteredText.h"
+#include "tables/FastCounterRules.h"
+#include "tables/FlagRules.h"
+#include "tables/LadderCommentRules.h"
+#include "tables/OutputRules.h"
+#include "tables/TimerRules.h"
+
+namespace kt7 {
+
+namespace {
+
+using Getter = std::string (*)(const ProjectBlocks&, int, Language);
+using Setter = TableEdit (*)(ProjectBlocks&, int, std::string_view);
+
+// Row n of the table that the member `Table` of the blocks holds.
+template <auto Table>
+auto& Row(ProjectBlocks& blocks, int number) {
+    return (blocks.*Table)[number - 1];
+}
+template <auto Table>
+const auto& Row(const ProjectBlocks& blocks, int number) {
+    return (blocks.*Table)[number - 1];
+}
+
+// A list or toggle value: the rule gets the index of the chosen item; a text that names no item
+// changes nothing.
+template <class Apply>
+TableEdit Choose(std::string_view typed, std::span<const BilingualText> items, Apply apply) {
+    const auto item = ReadListItem(typed, items);
+    return item ? apply(*item) : TableEdit::Ignored();
+}
+
+const char* const kLcNeedsText = "LC can be Yes only while the ladder comment is not empty";
+const char* const kTbUnused = "tB is used only by the modes I to L";
+
+template <auto Table>
+constexpr TableField LadderCommentField() {
+    return {"LadderComment",
+            [](const ProjectBlocks& b, int n, Language) { return TableText(Row<Table>(b, n).ladderComment); },
+            [](ProjectBlocks& b, int n, std::string_view typed) {
+                return SetLadderComment(Row<Table>(b, n), typed);
+            }};
+}
+
+template <auto Table>
+constexpr TableField LcField() {
+    return {"LC",
+            [](const ProjectBlocks& b, int n, Language l) {
+                return std::string(YesNoText(Row<Table>(b, n).showLadderComment, l));
+            },
+            [](ProjectBlocks& b, int n, std::string_view typed) {
+                return Choose(typed, kYesNoItems,
+                              [&](int item) { return SetShowLadderComment(Row<Table>(b, n), item == 1); });
+            },
+            kYesNoItems,
+            kLcNeedsText,
+            [](const ProjectBlocks& b, int n) { return Row<Table>(b, n).showLadderComment == 1; }};
+}
+
+template <auto Table>
+constexpr TableField CommentField() {
+    return {"Comment",
+            [](const ProjectBlocks& b, int n, Language) { return TableText(Row<Table>(b, n).comment); },
+            [](ProjectBlocks& b, int n, std::string_view typed) {
+                return SetComment(Row<Table>(b, n).comment, typed);
+            }};
+}
+
+template <auto Table, FilterEdge Edge>
+constexpr TableField FilterField(const char* name) {
+    return {name,
+            [](const ProjectBlocks& b, int n, Language) {
+                const DiscreteInputRecord& record = Row<Table>(b, n);
+                return FilterTimeText(Edge == FilterEdge::On ? record.filterOn : record.filterOff);
+            },
+            [](ProjectBlocks& b, int n, std::string_view typed) {
+                return SetFilterTime(Row<Table>(b, n), Edge, typed);
+            },
+            {},
+            nullptr,
+            [](const ProjectBlocks& b, int n) {
+                const DiscreteInputRecord& record = Row<Table>(b, n);
+                return (Edge == FilterEdge::On ? record.filterOn : record.filterOff) != 0;
+            }};
+}
+
+template <TimerPreset Preset>
+constexpr TableField TimerPresetField(const char* name) {
+    return {name,
+            [](const ProjectBlocks& b, int n, Language) {
+                return TimerPresetText(Row<&ProjectBlocks::timers>(b, n), Preset);
+            },
+            [](ProjectBlocks& b, int n, std::string_view typed) {
+                return SetTimerPreset(Row<&ProjectBlocks::timers>(b, n), Preset, typed);
+            },
+            {},
+            IsTbSide(Preset) ? kTbUnused : nullptr,
+            [](const ProjectBlocks& b, int n) {
+                return TimerPresetShownRed(Row<&ProjectBlocks::timers>(b, n), Preset);
+            }};
+}
+
+template <CounterValue Which>
+constexpr TableField CounterValueField(const char* name) {
+    return {name,
+            [](const ProjectBlocks& b, int n, Language) {
+                return std::to_string(CounterValueOf(Row<&ProjectBlocks::counters>(b, n), Which));
+            },
+            [](ProjectBlocks& b, int n, std::string_view typed) {
+                return SetCounterValue(Row<&ProjectBlocks::counters>(b, n), Which, typed);
+            },
+            {},
+            nullptr,
+            [](const ProjectBlocks& b, int n) {
+                return CounterValueShownRed(Row<&ProjectBlocks::counters>(b, n), Which);
+            }};
+}
+
+// Toggle cells (Retentive, Value, Type) are red when their flag is not 0.
+template <auto Table, auto Flag>
+bool FlagShownRed(const ProjectBlocks& blocks, int number) {
+    return Row<Table>(blocks, number).*Flag != 0;
+}
+
+// The ladder-comment triple closes the rows of every table.
+#define KT7_COMMENT_FIELDS(table) LadderCommentField<table>(), LcField<table>(), CommentField<table>()
+
+const TableField kDInFields[] = {
+    FilterField<&ProjectBlocks::discreteInputs, FilterEdge::On>("FtON"),
+    FilterField<&ProjectBlocks::discreteInputs, FilterEdge::Off>("FtOFF"),
+    KT7_COMMENT_FIELDS(&ProjectBlocks::discreteInputs),
+};
+
+const TableField kKeyFields[] = {
+    FilterField<&ProjectBlocks::keys, FilterEdge::On>("FtON"),
+    FilterField<&ProjectBlocks::keys, FilterEdge::Off>("FtOFF"),
+    KT7_COMMENT_FIELDS(&ProjectBlocks::keys),
+};
+
+const TableField kDQFields[] = {KT7_COMMENT_FIELDS(&ProjectBlocks::discreteOutputs)};
+
+const TableField kAuxFields[] = {
+    {"Retentive",
+     [](const ProjectBlocks& b, int n, Language l) {
+         return std::string(AuxRetentiveText(Row<&ProjectBlocks::auxiliaryRelays>(b, n), l));
+     },
+     [](ProjectBlocks& b, int n, std::string_view typed) {
+         return Choose(typed, kYesNoItems, [&](int item) {
+             return SetAuxRetentive(Row<&ProjectBlocks::auxiliaryRelays>(b, n), item == 1);
+         });
+     },
+     kYesNoItems, nullptr, FlagShownRed<&ProjectBlocks::auxiliaryRelays, &FlagRecord::value>},
+    KT7_COMMENT_FIELDS(&ProjectBlocks::auxiliaryRelays),
+};
+
+const TableField kCfgFlgFields[] = {
+    {"Value",
+     [](const ProjectBlocks& b, int n, Language) {
+         return std::string(ConfigurationFlagText(Row<&ProjectBlocks::configurationFlags>(b, n)));
+     },
+     [](ProjectBlocks& b, int n, std::string_view typed) {
+         return Choose(typed, kOffOnItems, [&](int item) {
+             return SetConfigurationFlag(Row<&ProjectBlocks::configurationFlags>(b, n), item == 1);
+         });
+     },
+     kOffOnItems, nullptr, FlagShownRed<&ProjectBlocks::configurationFlags, &FlagRecord::value>},
+    KT7_COMMENT_FIELDS(&ProjectBlocks::configurationFlags),
+};
+
+const TableField kPswdFields[] = {
+    {"Password",
+     [](const ProjectBlocks& b, int n, Language) {
+         return TableText(Row<&ProjectBlocks::passwordFlags>(b, n).password);
+     },
+     [](ProjectBlocks& b, int n, std::string_view typed) {
+         return SetPassword(Row<&ProjectBlocks::passwordFlags>(b, n), typed);
+     },
+     {},
+     nullptr,
+     [](const ProjectBlocks& b, int n) {
+         return Row<&ProjectBlocks::passwordFlags>(b, n).password.View() != kUnmarkedPassword;
+     }},
+    KT7_COMMENT_FIELDS(&ProjectBlocks::passwordFlags),
+};
+
+const TableField kSysFields[] = {KT7_COMMENT_FIELDS(&ProjectBlocks::systemFlags)};
+
+// Radio items of the clock settings, from the message table.
+template <size_t N>
+std::array<BilingualText, N> MessageItems(const std::array<MessageId, N>& messages) {
+    std::array<BilingualText, N> items;
+    for (size_t i = 0; i < N; ++i)
+        items[i] = {MessageString(messages[i], Language::English),
+                    MessageString(messages[i], Language::Turkish)};
+    return items;
+}
+const auto kDaylightSavingChoices = MessageItems(kDaylightSavingItems);
+const auto kTimeZoneChoices = MessageItems(kTimeZoneItems);
+
+const TableField kSysSettings[] = {
+    {"DaylightSaving", [](const ProjectBlocks& b, int, Language l) { return DaylightSavingText(b, l); },
+     [](ProjectBlocks& b, int, std::string_view typed) {
+         return Choose(typed, kDaylightSavingChoices, [&](int item) { return SetDaylightSaving(b, item); });
+     },
+     kDaylightSavingChoices},
+    {"TimeZone", [](const ProjectBlocks& b, int, Language l) { return TimeZoneText(b, l); },
+     [](ProjectBlocks& b, int, std::string_view typed) {
+         return Choose(typed, kTimeZoneChoices, [&](int item) { return SetTimeZone(b, item); });
+     },
+     kTimeZoneChoices},
+};
+
+// A mode is chosen by its name or by its letter alone.
+TableEdit SetTimerModeTyped(ProjectBlocks& b, int n, std::string_view typed) {
+    TimerParams& timer = Row<&ProjectBlocks::timers>(b, n);
+    if (typed.size() == 1) {
+        const char letter =
+            typed[0] >= 'a' && typed[0] <= 'z' ? static_cast<char>(typed[0] - 'a' + 'A') : typed[0];
+        if (letter >= 'A' && letter < 'A' + kTimerModeCount) return SetTimerMode(timer, letter - 'A');
+    }
+    return Choose(typed, kTimerModeNames, [&](int item) { return SetTimerMode(timer, item); });
+}
+
+const TableField kTmrFields[] = {
+    {"Function",
+     [](const ProjectBlocks& b, int n, Language l) {
+         return TimerModeText(Row<&ProjectBlocks::timers>(b, n), l);
+     },
+     SetTimerModeTyped, kTimerModeNames},
+    {"Retentive",
+     [](const ProjectBlocks& b, int n, Language l) {
+         return std::string(YesNoText(Row<&ProjectBlocks::timers>(b, n).retentive, l));
+     },
+     [](ProjectBlocks& b, int n, std::string_view typed) {
+         return Choose(typed, kYesNoItems, [&](int item) {
+             return SetTimerRetentive(Row<&ProjectBlocks::timers>(b, n), item == 1);
+         });
+     },
+     kYesNoItems, nullptr, FlagShownRed<&ProjectBlocks::timers, &TimerParams::retentive>},
+    TimerPresetField<TimerPreset::TA>("tA"),
+    TimerPresetField<TimerPreset::TB>("tB"),
+    {"Unit",
+     [](const ProjectBlocks& b, int n, Language l) {
+         return TimeUnitText(Row<&ProjectBlocks::timers>(b, n), l);
+     },
+     [](ProjectBlocks& b, int n, std::string_view typed) {
+         return Choose(typed, kTimeUnitNames,
+                       [&](int item) { return SetTimerUnit(Row<&ProjectBlocks::timers>(b, n), item); });
+     },
+     kTimeUnitNames, nullptr,
+     [](const ProjectBlocks& b, int n) {
+         return Row<&ProjectBlocks::timers>(b, n).timeUnit >= kUnitFstCnt1;
+     }},
+    TimerPresetField<TimerPreset::TAMin>("tAMin"),
+    TimerPresetField<TimerPreset::TAMax>("tAMax"),
+    TimerPresetField<TimerPreset::TBMin>("tBMin"),
+    TimerPresetField<TimerPreset::TBMax>("tBMax"),
+    KT7_COMMENT_FIELDS(&ProjectBlocks::timers),
+};
+
+const TableField kTmrTickFields[] = {KT7_COMMENT_FIELDS(&ProjectBlocks::timerTicks)};
+
+const TableField kCntFields[] = {
+    {"Type",
+     [](const ProjectBlocks& b, int n, Language l) {
+         return std::string(CountDirectionText(Row<&ProjectBlocks::counters>(b, n), l));
+     },
+     [](ProjectBlocks& b, int n, std::string_view typed) {
+         return Choose(typed, kCountDirectionItems, [&](int item) {
+             return SetCountDirection(Row<&ProjectBlocks::counters>(b, n), item == 1);
+         });
+     },
+     kCountDirectionItems, nullptr, FlagShownRed<&ProjectBlocks::counters, &CounterParams::countDirection>},
+    {"Retentive",
+     [](const ProjectBlocks& b, int n, Language l) {
+         return std::string(YesNoText(Row<&ProjectBlocks::counters>(b, n).retentive, l));
+     },
+     [](ProjectBlocks& b, int n, std::string_view typed) {
+         return Choose(typed, kYesNoItems, [&](int item) {
+             return SetCounterRetentive(Row<&ProjectBlocks::counters>(b, n), item == 1);
+         });
+     },
+     kYesNoItems, nullptr, FlagShownRed<&ProjectBlocks::counters, &CounterParams::retentive>},
+    CounterValueField<CounterValue::Preset>("Preset"),
+    CounterValueField<CounterValue::MinSet>("MinSET"),
+    CounterValueField<CounterValue::MaxSet>("MaxSET"),
+    KT7_COMMENT_FIELDS(&ProjectBlocks::counters),
+};
+
+const TableField kFstCntFields[] = {
+    {"Preset",
+     [](const ProjectBlocks& b, int n, Language) {
+         return std::to_string(Row<&ProjectBlocks::fastCounters>(b, n).preset);
+     },
+     [](ProjectBlocks& b, int n, std::string_view typed) {
+         return SetFastCounterPreset(Row<&ProjectBlocks::fastCounters>(b, n), typed);
+     }},
+    KT7_COMMENT_FIELDS(&ProjectBlocks::fastCounters),
+};
+
+#undef KT7_COMMENT_FIELDS
+
+// A table is named and counted as the element kind whose parameters it holds.
+TableFields KindTable(ElementKind kind, std::span<const TableField> fields,
+                      std::span<const TableField> settings = {}) {
+    const OperandKind& operand = OperandKindOf(kind);
+    const KindInfo& info = operand.contact ? *operand.contact : *operand.coil;
+    return {info.shortName, info.count, fields, settings};
+}
+
+const TableFields kTables[] = {
+    KindTable(kDIn, kDInFields),
+    KindTable(kKey, kKeyFields),
+    KindTable(kDQ, kDQFields),
+    KindTable(kAux, kAuxFields),
+    KindTable(kCfgFlg, kCfgFlgFields),
+    KindTable(kPswd, kPswdFields),
+    KindTable(kSys, kSysFields, kSysSettings),
+    KindTable(kTmr, kTmrFields),
+    KindTable(kTmrTick, kTmrTickFields),
+    KindTable(kCnt, kCntFields),
+    KindTable(kFstCnt, kFstCntFields),
+};
+
+}  // namespace
+
+std::span<const TableFields> AllTableFields() {
+    return kTables;
+}
+
+std::optional<TableElement> FindTableElement(std::string_view name) {
+    size_t digitsAt = name.size();
+    while (digitsAt > 0 && name[digitsAt - 1] >= '0' && name[digitsAt - 1] <= '9') --digitsAt;
+    const std::string_view letters = name.substr(0, digitsAt), digits = name.substr(digitsAt);
+    if (digits.size() > 3) return std::nullopt;
+    int number = 0;
+    for (char c : digits) number = number * 10 + (c - '0');
+    for (const TableFields& table : kTables) {
+        if (!SameIgnoringCase(letters, table.name)) continue;
+        if (digits.empty()) return TableElement{&table, 0};
+        if (number >= 1 && number <= table.count) return TableElement{&table, number};
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+const TableField* FindTableField(const TableElement& element, std::string_view field) {
+    for (const TableField& candidate : element.number == 0 ? element.table->settings : element.table->fields)
+        if (SameIgnoringCase(field, candidate.name)) return &candidate;
+    return nullptr;
+}
+
+std::string ElementName(const TableElement& element) {
+    return element.table->name + (element.number == 0 ? std::string() : std::to_string(element.number));
+}
+
+}  // namespace kt7

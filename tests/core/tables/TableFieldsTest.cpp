@@ -1,0 +1,154 @@
+// The field registry: names, element lookup and the agreement of every getter with its setter.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "model/Project.h"
+#include "tables/TableFields.h"
+
+namespace kt7 {
+namespace {
+
+TEST(TableFieldsTest, ElementNames) {
+    struct Case {
+        const char* name;
+        const char* table;  // nullptr: unknown
+        int number;
+    } cases[] = {
+        {"Tmr3", "Tmr", 3},      {"tmrtick2", "TmrTick", 2}, {"Tmr", "Tmr", 0},    {"DIn28", "DIn", 28},
+        {"Sys8", "Sys", 8},      {"FstCnt1", "FstCnt", 1},   {"Tmr0", nullptr, 0}, {"Tmr33", nullptr, 0},
+        {"Sys9", nullptr, 0},    {"Tmr3x", nullptr, 0},      {"Foo1", nullptr, 0}, {"", nullptr, 0},
+        {"Tmr0003", nullptr, 0}, {"12", nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        const auto element = FindTableElement(c.name);
+        ASSERT_EQ(element.has_value(), c.table != nullptr) << c.name;
+        if (!element) continue;
+        EXPECT_STREQ(element->table->name, c.table);
+        EXPECT_EQ(element->number, c.number);
+    }
+    EXPECT_EQ(ElementName(*FindTableElement("tmr7")), "Tmr7");
+}
+
+TEST(TableFieldsTest, FieldNamesAreUniqueAndFoundWithoutCase) {
+    for (const TableFields& table : AllTableFields()) {
+        std::set<std::string> names;
+        for (const TableField& field : table.fields)
+            EXPECT_TRUE(names.insert(field.name).second) << table.name << field.name;
+        for (const TableField& field : table.settings)
+            EXPECT_TRUE(names.insert(field.name).second) << table.name << field.name;
+    }
+    const TableElement timer = *FindTableElement("Tmr1");
+    EXPECT_STREQ(FindTableField(timer, "TAMAX")->name, "tAMax");
+    EXPECT_EQ(FindTableField(timer, "TimeZone"), nullptr);
+    EXPECT_EQ(FindTableField(*FindTableElement("Sys"), "LC"), nullptr);  // rows need a number
+    EXPECT_STREQ(FindTableField(*FindTableElement("Sys"), "timezone")->name, "TimeZone");
+}
+
+// What a cell shows must be accepted back unchanged, in both languages: the command line's get
+// output is valid set input.
+TEST(TableFieldsTest, EveryCellTextSetsBackWithoutChange) {
+    for (Language language : {Language::English, Language::Turkish}) {
+        Project project;
+        ProjectBlocks& blocks = project.Blocks();
+        blocks.timers[4].function = kTimerModeK;  // tB side editable
+        blocks.timers[4].tB = 33;
+        blocks.discreteInputs[1].filterOn = 45;
+        blocks.counters[2].countDirection = kCountDown;
+        blocks.passwordFlags[0].password.Set("0A0B");
+        blocks.auxiliaryRelays[0].ladderComment.Set("Fan \xFE");
+        blocks.auxiliaryRelays[0].showLadderComment = 1;
+        const Project before = project;
+        for (const TableFields& table : AllTableFields()) {
+            for (int number = 0; number <= table.count; ++number) {
+                for (const TableField& field : number == 0 ? table.settings : table.fields) {
+                    const std::string text = field.get(blocks, number, language);
+                    const TableEdit edit = field.set(blocks, number, text);
+                    const bool lockedTb =
+                        edit.IsRefused() && !edit.HasMessage() && field.silentRefusal != nullptr;
+                    EXPECT_TRUE(edit.outcome == EditOutcome::Stored || lockedTb)
+                        << table.name << number << "." << field.name << "=" << text;
+                    ASSERT_EQ(std::memcmp(project.Bytes(), before.Bytes(), sizeof(ProjectBlocks)), 0)
+                        << table.name << number << "." << field.name << "=" << text;
+                }
+            }
+        }
+    }
+}
+
+TEST(TableFieldsTest, SettersReachTheirOwnRowOnly) {
+    Project project;
+    const Project before = project;
+    const TableElement element = *FindTableElement("Tmr3");
+    EXPECT_EQ(FindTableField(element, "tA")->set(project.Blocks(), 3, "12.3").outcome, EditOutcome::Stored);
+    EXPECT_EQ(project.Blocks().timers[2].tA, 123);
+    project.Blocks().timers[2].tA = before.Blocks().timers[2].tA;
+    EXPECT_EQ(std::memcmp(project.Bytes(), before.Bytes(), sizeof(ProjectBlocks)), 0);
+    // Lists take their items in either language, a mode also by its letter.
+    const TableField& mode = *FindTableField(element, "Function");
+    EXPECT_EQ(mode.set(project.Blocks(), 3, "k").outcome, EditOutcome::Stored);
+    EXPECT_EQ(project.Blocks().timers[2].function, kTimerModeK);
+    EXPECT_EQ(mode.set(project.Blocks(), 3, "I:START ON ile flaşör").outcome, EditOutcome::Stored);
+    EXPECT_EQ(project.Blocks().timers[2].function, kTimerModeI);
+    EXPECT_TRUE(mode.set(project.Blocks(), 3, "M").IsRefused());
+    EXPECT_EQ(project.Blocks().timers[2].function, kTimerModeI);
+}
+
+// Red marks what differs from the usual value; in a new project only the passwords are marked.
+TEST(TableFieldsTest, RedCells) {
+    Project project;
+    for (const TableFields& table : AllTableFields())
+        for (int number = 1; number <= table.count; ++number)
+            for (const TableField& field : table.fields)
+                if (field.red != nullptr) {
+                    EXPECT_EQ(field.red(project.Blocks(), number), std::string(field.name) == "Password")
+                        << table.name << number << "." << field.name;
+                }
+
+    struct Case {
+        std::vector<const char*> assignments;
+        const char* cell;
+        bool red;
+    } cases[] = {
+        {{"DIn2.FtON=0.01"}, "DIn2.FtON", true},
+        {{"Key3.FtOFF=0.01"}, "Key3.FtON", false},
+        {{"Aux1.Retentive=Yes"}, "Aux1.Retentive", true},
+        {{"CfgFlg4.Value=ON"}, "CfgFlg4.Value", true},
+        {{"Pswd1.Password=7294"}, "Pswd1.Password", false},
+        {{"Sys8.LadderComment=x"}, "Sys8.LC", true},
+        {{"Tmr1.Retentive=Yes"}, "Tmr1.Retentive", true},
+        {{"Tmr1.Unit=Hr"}, "Tmr1.Unit", false},
+        {{"Tmr1.Unit=FstCnt2"}, "Tmr1.Unit", true},
+        {{"Tmr1.tAMax=999.8"}, "Tmr1.tAMax", true},
+        {{"Tmr1.tAMin=0.1"}, "Tmr1.tAMin", true},
+        {{"Tmr1.tAMin=0.1"}, "Tmr1.tA", false},
+        {{"Tmr1.Function=I", "Tmr1.tBMin=0.1"}, "Tmr1.tBMin", true},
+        {{"Tmr1.Function=I", "Tmr1.tBMin=0.1", "Tmr1.Function=A"}, "Tmr1.tBMin", false},
+        {{"Cnt1.Type=Down"}, "Cnt1.Type", true},
+        {{"Cnt1.MaxSET=100"}, "Cnt1.MaxSET", true},
+        {{"Cnt1.MinSET=20"}, "Cnt1.Preset", false},
+        {{"FstCnt1.LadderComment=x", "FstCnt1.LC=No"}, "FstCnt1.LC", false},
+    };
+    for (const Case& c : cases) {
+        Project edited;
+        for (const char* assignment : c.assignments) {
+            const std::string text = assignment;
+            const size_t dot = text.find('.'), equals = text.find('=');
+            const TableElement element = *FindTableElement(text.substr(0, dot));
+            const TableField& field = *FindTableField(element, text.substr(dot + 1, equals - dot - 1));
+            ASSERT_FALSE(field.set(edited.Blocks(), element.number, text.substr(equals + 1)).IsRefused())
+                << assignment;
+        }
+        const std::string cell = c.cell;
+        const TableElement element = *FindTableElement(cell.substr(0, cell.find('.')));
+        const TableField& field = *FindTableField(element, cell.substr(cell.find('.') + 1));
+        ASSERT_NE(field.red, nullptr) << c.cell;
+        EXPECT_EQ(field.red(edited.Blocks(), element.number), c.red) << c.cell;
+    }
+}
+
+}  // namespace
+}  // namespace kt7

@@ -5,8 +5,8 @@
 
 #include <deque>
 
-#include "devsim/DeviceModel.h"
 #include "device/DeviceConversation.h"
+#include "devsim/DeviceModel.h"
 #include "model/Operands.h"
 
 namespace kt7 {

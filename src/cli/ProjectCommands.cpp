@@ -31,11 +31,16 @@ namespace {
 
 const char* VariantMark(int32_t variant) {
     switch (variant) {
-        case kNormallyOpen: return "";
-        case kNormallyClosed: return "/";
-        case kRisingEdge: return "^";
-        case kFallingEdge: return "v";
-        default: return "?";
+        case kNormallyOpen:
+            return "";
+        case kNormallyClosed:
+            return "/";
+        case kRisingEdge:
+            return "^";
+        case kFallingEdge:
+            return "v";
+        default:
+            return "?";
     }
 }
 
@@ -55,11 +60,14 @@ std::string DescribeLine(const LadderDiagram& diagram, int line) {
     const CoilCell& coil = diagram.Coil(line);
     if (coil.kind != kEmpty)
         text += " coil=" + CoilShortName(coil.kind, coil.number) + " type=" + std::to_string(coil.coilType);
-    if (!diagram.Comment(line).Empty()) text += " comment=\"" + Cp1254ToUtf8(diagram.Comment(line).View()) + "\"";
+    if (!diagram.Comment(line).Empty())
+        text += " comment=\"" + Cp1254ToUtf8(diagram.Comment(line).View()) + "\"";
     return text;
 }
 
-std::string ComPortName(int32_t port) { return "COM" + std::to_string(port); }
+std::string ComPortName(int32_t port) {
+    return "COM" + std::to_string(port);
+}
 
 int RunNew(const Arguments& arguments) {
     Project project;
@@ -71,12 +79,13 @@ int RunInfo(const Arguments& arguments) {
     Project project;
     if (!LoadProject(arguments.positional[0], project, arguments.language)) return kExitBadInput;
     const ProjectBlocks& blocks = project.Blocks();
-    std::printf("format version: %d (%s)\n", blocks.formatVersion, FormatVersionText(blocks.formatVersion).c_str());
+    std::printf("format version: %d (%s)\n", blocks.formatVersion,
+                FormatVersionText(blocks.formatVersion).c_str());
     std::printf("language: %s\n", blocks.language == 0 ? "English" : "Turkish");
     std::printf("COM port: %s\n", ComPortName(blocks.comPort).c_str());
     std::printf("communication speed: %s\n", blocks.communicationSpeed == 1   ? "fast"
-                                              : blocks.communicationSpeed == 2 ? "normal"
-                                                                               : "unknown");
+                                             : blocks.communicationSpeed == 2 ? "normal"
+                                                                              : "unknown");
     std::printf("diagram symbols: %s\n", blocks.diagramSymbols == 0 ? "ladder" : "electrical");
     std::printf("daylight saving: %d\n", blocks.daylightSaving);
     std::printf("time zone: GMT+%d\n", blocks.timeZone);

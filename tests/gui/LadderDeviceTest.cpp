@@ -204,10 +204,12 @@ void LadderDeviceTest::DownloadToTheEmulator() {
     dialogs->answers = {kResultSecond};  // no review of the warnings
     form->Action(MenuId::Download)->trigger();
     QCOMPARE(dialogs->Seen().size(), size_t(2));
-    QCOMPARE(dialogs->Seen()[0].text, QString::fromUtf8(MessageString(MessageId::ReviewWarningsBeforeDownload, Language::English)));
+    QCOMPARE(dialogs->Seen()[0].text,
+             QString::fromUtf8(MessageString(MessageId::ReviewWarningsBeforeDownload, Language::English)));
     QCOMPARE(labelDuringDownload, "Downloading to device : KT7-A-XXXX-14D-RTC");
     // The result comes after the progress bar and the label are gone.
-    QCOMPARE(dialogs->Seen()[1].text, QString::fromUtf8(MessageString(MessageId::DownloadSuccessful, Language::English)));
+    QCOMPARE(dialogs->Seen()[1].text,
+             QString::fromUtf8(MessageString(MessageId::DownloadSuccessful, Language::English)));
     QCOMPARE(busyAtMessage, (std::vector<bool>{false, false}));
     QVERIFY(form->Menu(MenuId::File)->menuAction()->isEnabled());
 }
@@ -257,7 +259,8 @@ void LadderDeviceTest::ImageErrorsComeBeforeTheBusyState() {
     dialogs->answers = {kResultSecond};  // no review of the warnings
     form->Action(MenuId::Download)->trigger();
     QCOMPARE(dialogs->Seen().size(), size_t(2));
-    QCOMPARE(dialogs->Seen()[1].text, QString::fromUtf8(MessageString(MessageId::FallingEdgeNotValid, Language::English)));
+    QCOMPARE(dialogs->Seen()[1].text,
+             QString::fromUtf8(MessageString(MessageId::FallingEdgeNotValid, Language::English)));
     QVERIFY(!progress.shown);
     QVERIFY(form->Menu(MenuId::File)->menuAction()->isEnabled());
 }

@@ -171,7 +171,8 @@ void LadderMessageTest::ModalToTheMainWindow() {
     mainWindow = &form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.Dialogs().Show(MessageText::Of(MessageId::DownloadSuccessful), MessageKind::Information, kButtonOk, kDefaultFirst),
+    QCOMPARE(form.Dialogs().Show(MessageText::Of(MessageId::DownloadSuccessful), MessageKind::Information,
+                                 kButtonOk, kDefaultFirst),
              kResultFirst);
     QVERIFY(modal);
     QVERIFY(ownedByMainWindow);

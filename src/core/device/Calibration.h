@@ -10,8 +10,8 @@
 #include <string>
 
 #include "device/FrameProtocol.h"
-#include "model/Calendar.h"
 #include "lang/MessageIds.h"
+#include "model/Calendar.h"
 
 namespace kt7 {
 

@@ -13,7 +13,6 @@ inline int32_t LanguageFlag(Language language) {
     return language == Language::English ? 0 : 1;
 }
 
-
 // A caption in both languages (UTF-8), as every table of captions stores it.
 struct BilingualText {
     const char* english = "";

@@ -91,9 +91,9 @@ constexpr std::array<KindInfo, N> RolesInOrder(const ElementKind (&order)[N],
     return roles;
 }
 
-constexpr ElementKind kContactPickerOrder[] = {kDIn,   kDInFlt, kDQ,    kAux,  kTmr,   kCnt,   kCntCmp,
-                                               kFstCnt, kSmA,   kSmB,   kKey,  kKeyFlt, kAnCmp, kPswd,
-                                               kCfgFlg, kRTCWA, kRTCYA, kNetIn, kSys,  kInverter, kLink};
+constexpr ElementKind kContactPickerOrder[] = {kDIn,    kDInFlt, kDQ,    kAux,   kTmr,    kCnt,      kCntCmp,
+                                               kFstCnt, kSmA,    kSmB,   kKey,   kKeyFlt, kAnCmp,    kPswd,
+                                               kCfgFlg, kRTCWA,  kRTCYA, kNetIn, kSys,    kInverter, kLink};
 constexpr ElementKind kCoilPickerOrder[] = {kDQ, kAux, kTmr, kCnt, kSmA, kSmB, kScr, kTmrTick};
 constexpr auto kContactKinds = RolesInOrder(kContactPickerOrder, &OperandKind::contact);
 constexpr auto kCoilKinds = RolesInOrder(kCoilPickerOrder, &OperandKind::coil);
@@ -141,10 +141,14 @@ const CoilTypeCaptions& CoilTypesOf(int32_t kind) {
 
 int TableArgumentFor(const KindInfo& role, int32_t number) {
     switch (role.argument) {
-        case TableArgument::ElementNumber: return number;
-        case TableArgument::MachineA: return 0;
-        case TableArgument::MachineB: return 1;
-        case TableArgument::None: break;
+        case TableArgument::ElementNumber:
+            return number;
+        case TableArgument::MachineA:
+            return 0;
+        case TableArgument::MachineB:
+            return 1;
+        case TableArgument::None:
+            break;
     }
     return -1;
 }
@@ -161,14 +165,26 @@ const OperandKind& OperandKindOf(int32_t kind) {
     return kind >= 0 && kind < kElementKindCount ? kOperandKinds[kind] : kUnknown;
 }
 
-std::span<const KindInfo> ContactKinds() { return kContactKinds; }
-std::span<const KindInfo> CoilKinds() { return kCoilKinds; }
+std::span<const KindInfo> ContactKinds() {
+    return kContactKinds;
+}
+std::span<const KindInfo> CoilKinds() {
+    return kCoilKinds;
+}
 
-const KindInfo* ContactKindInfo(int32_t kind) { return RoleOf(OperandKindOf(kind).contact); }
-const KindInfo* CoilKindInfo(int32_t kind) { return RoleOf(OperandKindOf(kind).coil); }
+const KindInfo* ContactKindInfo(int32_t kind) {
+    return RoleOf(OperandKindOf(kind).contact);
+}
+const KindInfo* CoilKindInfo(int32_t kind) {
+    return RoleOf(OperandKindOf(kind).coil);
+}
 
-ElementKind ContactKindFromCode(std::string_view kindCode) { return FromCode(kContactKinds, kindCode); }
-ElementKind CoilKindFromCode(std::string_view kindCode) { return FromCode(kCoilKinds, kindCode); }
+ElementKind ContactKindFromCode(std::string_view kindCode) {
+    return FromCode(kContactKinds, kindCode);
+}
+ElementKind CoilKindFromCode(std::string_view kindCode) {
+    return FromCode(kCoilKinds, kindCode);
+}
 
 bool IsValidContactOperand(int32_t kind, int32_t number) {
     const KindInfo* info = ContactKindInfo(kind);

@@ -27,7 +27,9 @@ Project& Project::operator=(const Project& other) {
     return *this;
 }
 
-void Project::TakeReferenceImage() { reference_.assign(Bytes(), Bytes() + sizeof(ProjectBlocks)); }
+void Project::TakeReferenceImage() {
+    reference_.assign(Bytes(), Bytes() + sizeof(ProjectBlocks));
+}
 
 bool Project::HasUnsavedChanges() const {
     return reference_.size() != sizeof(ProjectBlocks) ||

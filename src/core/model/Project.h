@@ -15,7 +15,7 @@ namespace kt7 {
 constexpr int kBrandEdition = 1;
 
 class Project {
-public:
+  public:
     Project();  // a new project with every default, counted as saved
     Project(const Project& other);
     Project& operator=(const Project& other);
@@ -38,7 +38,7 @@ public:
     const uint8_t* Bytes() const { return reinterpret_cast<const uint8_t*>(blocks_.get()); }
     uint8_t* Bytes() { return reinterpret_cast<uint8_t*>(blocks_.get()); }
 
-private:
+  private:
     std::unique_ptr<ProjectBlocks> blocks_;
     std::string fileName_;
     std::vector<uint8_t> reference_;

@@ -8,10 +8,10 @@ namespace kt7 {
 
 namespace {
 
-#define KT7_BLOCK(label, field, layout)                                                        \
-    ProjectBlockInfo {                                                                         \
+#define KT7_BLOCK(label, field, layout)                                                                     \
+    ProjectBlockInfo {                                                                                      \
         label, offsetof(ProjectBlocks, field), sizeof(ProjectBlocks::field) / Count(&ProjectBlocks::field), \
-            Count(&ProjectBlocks::field), layout                                               \
+            Count(&ProjectBlocks::field), layout                                                            \
     }
 
 template <typename T, size_t N>
@@ -63,6 +63,8 @@ const std::array kBlocks = {
 
 }  // namespace
 
-std::span<const ProjectBlockInfo> TableBlocks() { return kBlocks; }
+std::span<const ProjectBlockInfo> TableBlocks() {
+    return kBlocks;
+}
 
 }  // namespace kt7

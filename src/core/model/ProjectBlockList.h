@@ -9,7 +9,7 @@ namespace kt7 {
 
 struct ProjectBlockInfo {
     const char* name;
-    size_t offset;        // in the block image (file offset − 20)
+    size_t offset;  // in the block image (file offset − 20)
     size_t recordSize;
     int recordCount;
     int32_t firstLayout;  // oldest file layout that carries the block (514, 515 or 516)

@@ -34,7 +34,9 @@ int32_t ReadInt(const uint8_t* p) {
     return value;
 }
 
-void WriteInt(uint8_t* p, int32_t value) { std::memcpy(p, &value, 4); }
+void WriteInt(uint8_t* p, int32_t value) {
+    std::memcpy(p, &value, 4);
+}
 
 template <typename Record>
 uint8_t* BytesOf(Record& record) {
@@ -129,14 +131,16 @@ bool Convert_From_Ver1_1(Project& project, const std::vector<uint8_t>& file) {
     for (size_t i = 0; i < kTimerCount11; ++i) {
         const uint8_t* source = b + kTimers + i * kTimerSize;
         uint8_t* timer = BytesOf(blocks.timers[i]);
-        for (auto [from, to] : {std::pair{0, 0}, {4, 8}, {8, 12}, {12, 16}, {16, 36}}) std::memcpy(timer + to, source + from, 4);
+        for (auto [from, to] : {std::pair{0, 0}, {4, 8}, {8, 12}, {12, 16}, {16, 36}})
+            std::memcpy(timer + to, source + from, 4);
         std::memcpy(timer + 40, source + 20, 21);
         std::memcpy(timer + 61, source + 41, 46);
     }
     for (size_t i = 0; i < kCounterCount11; ++i) {
         const uint8_t* source = b + kCounters + i * kCounterSize;
         uint8_t* counter = BytesOf(blocks.counters[i]);
-        for (auto [from, to] : {std::pair{0, 0}, {4, 8}, {8, 20}}) std::memcpy(counter + to, source + from, 4);
+        for (auto [from, to] : {std::pair{0, 0}, {4, 8}, {8, 20}})
+            std::memcpy(counter + to, source + from, 4);
         std::memcpy(counter + 24, source + 12, 21);
         std::memcpy(counter + 45, source + 33, 46);
     }

@@ -63,8 +63,8 @@ void TMainForm::DownloadMenuItemClick() {
     if (!CheckSyntax()) return;
     CheckWarnings();
     if (warningForm_->HasWarnings() &&
-        dialogs_.Show(MessageText::Of(MessageId::ReviewWarningsBeforeDownload), MessageKind::Warning, kButtonYes | kButtonNo,
-                      kDefaultFirst) == kResultFirst) {
+        dialogs_.Show(MessageText::Of(MessageId::ReviewWarningsBeforeDownload), MessageKind::Warning,
+                      kButtonYes | kButtonNo, kDefaultFirst) == kResultFirst) {
         warningForm_->ShowModal();
         return;
     }
@@ -73,8 +73,8 @@ void TMainForm::DownloadMenuItemClick() {
 
 void TMainForm::EraseSoftwareMenuItemClick() {
     if (simulation_ || busy_) return;
-    if (dialogs_.Show(MessageText::Of(MessageId::EraseDeviceQuestion), MessageKind::Warning, kButtonYes | kButtonNo,
-                      kDefaultSecond) != kResultFirst)
+    if (dialogs_.Show(MessageText::Of(MessageId::EraseDeviceQuestion), MessageKind::Warning,
+                      kButtonYes | kButtonNo, kDefaultSecond) != kResultFirst)
         return;
     RunDeviceDownload(kEraseMode);
 }
@@ -89,8 +89,8 @@ void TMainForm::CheckDeviceMenuItemClick() {
 
 void TMainForm::ResetDeviceMenuItemClick() {
     if (simulation_ || busy_) return;
-    if (dialogs_.Show(MessageText::Of(MessageId::ResetDeviceQuestion), MessageKind::Warning, kButtonYes | kButtonNo,
-                      kDefaultSecond) != kResultFirst)
+    if (dialogs_.Show(MessageText::Of(MessageId::ResetDeviceQuestion), MessageKind::Warning,
+                      kButtonYes | kButtonNo, kDefaultSecond) != kResultFirst)
         return;
     DeviceLink port = services_.deviceLink(project_.Blocks().comPort);
     ResetDevice(*port.link, port.name, dialogs_);

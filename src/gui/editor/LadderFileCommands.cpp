@@ -11,7 +11,6 @@ namespace kt7 {
 
 namespace {
 
-
 std::string ToLocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
@@ -31,8 +30,9 @@ bool TMainForm::OpenProjectFile(const QString& path) {
 }
 
 void TMainForm::FileNewClick() {
-    if (project_.HasUnsavedChanges() && dialogs_.Show(MessageText::Of(MessageId::UnsavedDataStartNewWork), MessageKind::Warning,
-                                                      kButtonYes | kButtonNo, kDefaultSecond) != kResultFirst)
+    if (project_.HasUnsavedChanges() &&
+        dialogs_.Show(MessageText::Of(MessageId::UnsavedDataStartNewWork), MessageKind::Warning,
+                      kButtonYes | kButtonNo, kDefaultSecond) != kResultFirst)
         return;
     Initialize_All();
     project_.TakeReferenceImage();
@@ -40,8 +40,8 @@ void TMainForm::FileNewClick() {
 
 void TMainForm::FileOpenClick() {
     if (project_.HasUnsavedChanges() &&
-        dialogs_.Show(MessageText::Of(MessageId::UnsavedDataLoadAnotherWork), MessageKind::Warning, kButtonYes | kButtonNo,
-                      kDefaultSecond) != kResultFirst)
+        dialogs_.Show(MessageText::Of(MessageId::UnsavedDataLoadAnotherWork), MessageKind::Warning,
+                      kButtonYes | kButtonNo, kDefaultSecond) != kResultFirst)
         return;
     const QString path = services_.chooseFile(this, false);
     if (!path.isEmpty()) OpenProjectFile(path);
@@ -86,8 +86,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         return;
     }
     if (project_.HasUnsavedChanges() &&
-        dialogs_.Show(MessageText::Of(MessageId::UnsavedDataExitApplication), MessageKind::Warning, kButtonYes | kButtonNo,
-                      kDefaultSecond) != kResultFirst) {
+        dialogs_.Show(MessageText::Of(MessageId::UnsavedDataExitApplication), MessageKind::Warning,
+                      kButtonYes | kButtonNo, kDefaultSecond) != kResultFirst) {
         event->ignore();
         return;
     }

@@ -18,7 +18,6 @@ constexpr int kLampSize = SimLamp::kSize;
 constexpr int kSmallTextHeight = 12;
 constexpr int kRowLabelWidth = 31;
 
-
 // Left edge of the first element column inside each group (row labels sit left of it).
 constexpr int kElementOffset[kPanelGroupCount] = {34, 34, 34, 34, 8, 8, 10, 10, 8, 8, 40, 40, 0, 0, 0};
 
@@ -353,7 +352,8 @@ void SimulationPanel::UpdateLanguage() {
         else
             groups_[g]->setTitle(heading);
     }
-    for (QLabel* note : notes_) note->setText(Utf8(MessageString(MessageId::CheckBoxForPermanentOperation, language)));
+    for (QLabel* note : notes_)
+        note->setText(Utf8(MessageString(MessageId::CheckBoxForPermanentOperation, language)));
     for (int i = 0; i < 4; ++i) clockNames_[i]->setText(Utf8(MessageString(kClockNames[i], language)));
     // Counter types, the state captions, month and weekday names and the LCD caption follow the
     // language through the next refresh.

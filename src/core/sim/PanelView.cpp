@@ -6,6 +6,7 @@
 #include "model/TimerRecords.h"
 #include "sim/LcdComposer.h"
 #include "sim/SimulatedClock.h"
+#include "tables/CounterRules.h"
 #include "tables/TimerValueText.h"
 
 namespace kt7 {
@@ -67,8 +68,7 @@ CounterPanelItem CounterItem(const CounterState& state, const CounterParams& par
     CounterPanelItem item;
     item.lamp = OnOff(state.output, LampColor::Red);
     item.number = std::to_string(number);
-    const bool down = params.countDirection == kCountDown;
-    item.type = down ? BilingualText{"Down", "Geri"}.In(language) : BilingualText{"Up", "İleri"}.In(language);
+    item.type = CountDirectionText(params, language);
     item.preset = ZeroPadded(params.preset, 5);
     item.count = ZeroPadded(state.count, 5);
     item.countColor = state.counted ? CaptionColor::Red : CaptionColor::Blue;

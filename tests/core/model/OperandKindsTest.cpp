@@ -23,9 +23,12 @@ TEST(OperandKindsTest, PickersOfferEveryLegalKindOnce) {
         const auto offered = [kind](const KindInfo& info) { return info.kind == kind; };
         EXPECT_EQ(std::count_if(contacts.begin(), contacts.end(), offered), ContactKindInfo(kind) ? 1 : 0);
         EXPECT_EQ(std::count_if(coils.begin(), coils.end(), offered), CoilKindInfo(kind) ? 1 : 0);
-        if (const KindInfo* info = ContactKindInfo(kind); info && info->count > 0)
+        if (const KindInfo* info = ContactKindInfo(kind); info && info->count > 0) {
             EXPECT_EQ(ContactKindFromCode(info->kindCode), kind);
-        if (const KindInfo* info = CoilKindInfo(kind)) EXPECT_EQ(CoilKindFromCode(info->kindCode), kind);
+        }
+        if (const KindInfo* info = CoilKindInfo(kind)) {
+            EXPECT_EQ(CoilKindFromCode(info->kindCode), kind);
+        }
     }
 }
 

@@ -28,9 +28,11 @@ class TimingPictureTest : public QObject {
         return image;
     }
 
-    // The output trace (the last one) is drawn high where, and only where, the diagram is ON.
-    void CheckOutputTrace(const TimingDiagramPicture& picture, const QImage& image, const QString& name) {
-        const sim::TimingDiagram& diagram = picture.Diagram();
+    // The output trace (the last one) is drawn high where, and only where, the simulator's output
+    // is ON.
+    void CheckOutputTrace(const TimingDiagramPicture& picture, const sim::TimingDiagram& diagram,
+                          const QImage& image, const QString& name) {
+        QCOMPARE(picture.Diagram().traces.size(), diagram.traces.size());
         const int output = static_cast<int>(diagram.traces.size()) - 1;
         const qreal ratio = image.devicePixelRatio();
         auto inked = [&](QPointF point) {
@@ -46,10 +48,10 @@ class TimingPictureTest : public QObject {
         }
     }
 
-    void Shoot(TimingDiagramPicture& picture, const QString& name) {
+    void Shoot(TimingDiagramPicture& picture, const sim::TimingDiagram& diagram, const QString& name) {
         for (qreal scale : {1.0, 1.5}) {
             const QImage image = Render(picture, scale);
-            CheckOutputTrace(picture, image, name);
+            CheckOutputTrace(picture, diagram, image, name);
             const QString file = QString("%1-%2x.png").arg(name).arg(scale);
             QVERIFY(image.save(QDir(folder_).filePath(file)));
         }
@@ -66,7 +68,7 @@ class TimingPictureTest : public QObject {
         for (int mode = 0; mode < kTimerModeCount; ++mode) {
             picture.SetMode(mode);
             QCOMPARE(picture.Mode(), mode);
-            Shoot(picture, QString("timer-mode-%1-en").arg(QChar('A' + mode)));
+            Shoot(picture, sim::TimerModeDiagram(mode), QString("timer-mode-%1-en").arg(QChar('A' + mode)));
         }
     }
 
@@ -77,8 +79,8 @@ class TimingPictureTest : public QObject {
             const QString suffix = language == Language::English ? "en" : "tr";
             tick.SetLanguage(language);
             filter.SetLanguage(language);
-            Shoot(tick, "timer-tick-" + suffix);
-            Shoot(filter, "input-filter-" + suffix);
+            Shoot(tick, sim::TimerTickDiagram(), "timer-tick-" + suffix);
+            Shoot(filter, sim::InputFilterDiagram(), "input-filter-" + suffix);
         }
     }
 

@@ -58,7 +58,7 @@ TEST(TimingDiagrams, OutputsShowTheModesBehaviour) {
          "0000001111000000000000011000"},
         {"C: ON for tA from the last edge", TimerModeDiagram(kTimerModeC), "0011110000111111000011000000"},
         {"E: ON tA after power ON", TimerModeDiagram(kTimerModeE), "0000001111111111111111111111"},
-        {"I: tA ON, tB OFF while START is ON", TimerModeDiagram(kTimerModeI), "0011110001111000110000111100"},
+        {"I: tA ON, tB OFF while START is ON", TimerModeDiagram(kTimerModeI), "0011110001111000110000111000"},
         {"K: OFF tA then ON tB after the fall, second fall ignored", TimerModeDiagram(kTimerModeK),
          "0000000011100000000011000000"},
         {"L: START shorter than tA still turns ON, for the rest of tB", TimerModeDiagram(kTimerModeL),

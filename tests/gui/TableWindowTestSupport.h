@@ -74,7 +74,7 @@ inline QLineEdit* OpenEditor() {
     return qobject_cast<QLineEdit*>(QApplication::focusWidget());
 }
 
-// Types into the open editor and commits with Enter; queued messages are shown afterwards.
+// Types into the open editor and commits with Enter.
 inline bool TypeAndCommit(const QString& text) {
     QLineEdit* editor = OpenEditor();
     if (editor == nullptr) return false;
@@ -89,6 +89,26 @@ inline void PressOn(TTableForm& form, int row, int column, int key) {
     form.Grid()->setCurrentIndex(Cell(form, row, column));
     QTest::keyClick(form.Grid(), static_cast<Qt::Key>(key));
     QCoreApplication::processEvents();
+}
+
+// Opens the cell's editor by double click or by F2, types `text` over its value and presses Enter.
+inline bool EnterValue(TTableForm& form, int row, int column, const QString& text, bool byKeyboard) {
+    if (byKeyboard)
+        PressOn(form, row, column, Qt::Key_F2);
+    else
+        DoubleClick(form, row, column);
+    return TypeAndCommit(text);
+}
+
+// The texts of the message dialogs shown so far.
+inline QStringList MessagesShown(const DialogScript& dialogs) {
+    QStringList texts;
+    for (const SeenDialog& seen : dialogs.Seen()) texts << seen.text;
+    return texts;
+}
+
+inline QString Message(MessageId id, Language language = Language::English) {
+    return QString::fromUtf8(MessageString(id, language));
 }
 
 }  // namespace kt7::test

@@ -182,6 +182,13 @@ void TableCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
 
 void TableCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                      const QModelIndex& index) const {
+    committing_ = true;
+    StoreEntry(editor, model, index);
+    committing_ = false;
+}
+
+void TableCellDelegate::StoreEntry(QWidget* editor, QAbstractItemModel* model,
+                                   const QModelIndex& index) const {
     if (auto* list = qobject_cast<QComboBox*>(editor)) {
         const auto* grid = static_cast<const TableGridModel*>(index.model());
         const auto items = grid->Field(index.column())->choices;
@@ -198,7 +205,8 @@ void TableCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
 
 TableGridView::TableGridView(TableGridModel* model, QWidget* parent) : QTableView(parent), model_(model) {
     setModel(model);
-    setItemDelegate(new TableCellDelegate(this));
+    delegate_ = new TableCellDelegate(this);
+    setItemDelegate(delegate_);
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectItems);

@@ -74,6 +74,12 @@ class TableCellDelegate : public QStyledItemDelegate {
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    // True while an editor hands its entry to the model.
+    bool Committing() const { return committing_; }
+
+  private:
+    void StoreEntry(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const;
+    mutable bool committing_ = false;
 };
 
 class TableGridView : public QTableView {
@@ -81,6 +87,7 @@ class TableGridView : public QTableView {
   public:
     explicit TableGridView(TableGridModel* model, QWidget* parent = nullptr);
     TableGridModel* Model() const { return model_; }
+    TableCellDelegate* Delegate() const { return delegate_; }
     // What a double click, Enter or F2 does on a cell: toggle it or open its editor.
     void Activate(const QModelIndex& index);
     // The width and height that show every column and at most `rows` rows.
@@ -91,6 +98,7 @@ class TableGridView : public QTableView {
 
   private:
     TableGridModel* model_;
+    TableCellDelegate* delegate_;
 };
 
 }  // namespace kt7

@@ -27,13 +27,22 @@ TTableForm::TTableForm(Project& project, const TableWindowSpec& spec, DialogRunn
 
     model_ =
         new TableGridModel(project, *FindTableElement(spec.table)->table, spec.columns, spec.rowName, this);
-    // Messages wait until the editor has closed, so the dialog never interrupts a commit.
-    model_->onEdit = [this](const TableEdit& edit) {
-        if (edit.HasMessage())
-            QMetaObject::invokeMethod(
-                this, [this, edit] { ShowEditMessage(edit); }, Qt::QueuedConnection);
-    };
     grid_ = new TableGridView(model_, this);
+    // The message of a committed entry waits until its editor has closed, so the dialog never
+    // takes the focus from an editor in the middle of its commit.
+    model_->onEdit = [this](const TableEdit& edit) {
+        if (!edit.HasMessage()) return;
+        if (grid_->Delegate()->Committing())
+            pendingMessage_ = edit;
+        else
+            ShowEditMessage(edit);
+    };
+    connect(grid_->Delegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+        if (!pendingMessage_) return;
+        const TableEdit edit = *std::move(pendingMessage_);
+        pendingMessage_.reset();
+        ShowEditMessage(edit);
+    });
     grid_->setFixedSize(grid_->SizeFor(spec.visibleRows));
 
     DoneButton = new QPushButton(this);

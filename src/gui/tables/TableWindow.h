@@ -4,6 +4,7 @@
 // notices of the value rules appear in the message dialog.
 
 #include <QDialog>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -63,6 +64,7 @@ class TTableForm : public QDialog {
     TableGridModel* model_;
     TableGridView* grid_;
     QVBoxLayout* extras_;
+    std::optional<TableEdit> pendingMessage_;
 };
 
 // Builds a window of type Form, centred on the screen, and runs it modally through `run`.

@@ -76,6 +76,7 @@ void TableWindowTest::init() {
     script = std::make_unique<test::TableWindowScript>();
     form = std::make_unique<TMainForm>(script->Services());
     form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
 }
 
 void TableWindowTest::cleanup() {
@@ -119,11 +120,13 @@ void TableWindowTest::MenuAndDoubleClickOpenTheElementsRow() {
 }
 
 void TableWindowTest::CaptionsFollowTheLanguage() {
+    size_t opened = 0;
     for (const MenuId language : {MenuId::English, MenuId::Turkish}) {
         form->Action(language)->trigger();
         const Language shown = form->CurrentLanguage();
         for (const WindowCase& window : kWindows) {
-            script->Open(window.id, form->CurrentProject(), [&](TTableForm& table) {
+            script->act = [&](TTableForm& table) {
+                ++opened;
                 QCOMPARE(table.windowTitle(), Message(window.title, shown));
                 QCOMPARE(table.TitleLabel->text(), Message(window.title, shown));
                 QCOMPARE(table.DoneButton->text(), Message(MessageId::Done, shown));
@@ -137,9 +140,11 @@ void TableWindowTest::CaptionsFollowTheLanguage() {
                          shown == Language::English ? QString("Comment") : QString("Notlar"));
                 QCOMPARE(test::CellText(table, 0, last - 1),
                          shown == Language::English ? QString("No") : QString("Yok"));
-            });
+            };
+            form->Action(window.id)->trigger();
         }
     }
+    QCOMPARE(opened, 2 * std::size(kWindows));
 }
 
 void TableWindowTest::GridKeysEditMoveAndCancel() {

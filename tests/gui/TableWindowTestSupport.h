@@ -24,7 +24,7 @@ class TableWindowScript {
             auto* form = qobject_cast<TTableForm*>(&dialog);
             if (form == nullptr) return dialogs.Run(dialog);
             form->show();
-            form->activateWindow();
+            QApplication::setActiveWindow(form);
             if (!QTest::qWaitForWindowActive(form)) qWarning("table window not active");
             if (act) act(*form);
             form->close();

@@ -17,6 +17,8 @@ const QColor kHeaderGrey(0xE0, 0xE0, 0xE0);
 const QColor kOddRow(0xF0, 0xF0, 0xF0);
 const QColor kEvenRow(0xF8, 0xF8, 0xF8);
 constexpr int kRowHeight = 18;
+constexpr int kTextPixels = 11;
+constexpr int kTextPadding = 8;  // the cell margins on both sides
 
 QString Text(const std::string& utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -205,6 +207,11 @@ void TableCellDelegate::StoreEntry(QWidget* editor, QAbstractItemModel* model,
 
 TableGridView::TableGridView(TableGridModel* model, QWidget* parent) : QTableView(parent), model_(model) {
     setModel(model);
+    // The column widths are chosen for this text size; 18-pixel rows need it too.
+    QFont small = font();
+    small.setPixelSize(kTextPixels);
+    setFont(small);
+    horizontalHeader()->setFont(small);
     delegate_ = new TableCellDelegate(this);
     setItemDelegate(delegate_);
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
@@ -222,7 +229,23 @@ TableGridView::TableGridView(TableGridModel* model, QWidget* parent) : QTableVie
         "QHeaderView::section { background-color: #E0E0E0; color: black; border: 1px solid #A0A0A0;"
         " border-left: none; border-top: none; padding: 0 2px; }");
     setStyleSheet("QTableView { gridline-color: #A0A0A0; }");
-    for (int c = 0; c < model->columnCount(); ++c) setColumnWidth(c, model->Column(c).width);
+    // A column is as wide as its table says, or wider where this system's font needs the room for
+    // its header, its items or its element names. Other texts are clipped, never elided.
+    setTextElideMode(Qt::ElideNone);
+    const QFontMetrics metrics(small);
+    const auto widest = [&](const BilingualText& text) {
+        return std::max(metrics.horizontalAdvance(QString::fromUtf8(text.english)),
+                        metrics.horizontalAdvance(QString::fromUtf8(text.turkish)));
+    };
+    for (int c = 0; c < model->columnCount(); ++c) {
+        int needed = widest(model->Column(c).header);
+        if (const TableField* field = model->Field(c))
+            for (const BilingualText& item : field->choices) needed = std::max(needed, widest(item));
+        else
+            for (int r = 0; r < model->rowCount(); ++r)
+                needed = std::max(needed, metrics.horizontalAdvance(model->index(r, c).data().toString()));
+        setColumnWidth(c, std::max(model->Column(c).width, needed + kTextPadding));
+    }
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (model_->EditorOf(index) == CellEditor::Toggle) model_->Toggle(index);
     });

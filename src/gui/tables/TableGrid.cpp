@@ -197,6 +197,9 @@ void TableCellDelegate::StoreEntry(QWidget* editor, QAbstractItemModel* model,
         if (list->currentIndex() >= 0)
             model->setData(index, QString::fromUtf8(items[list->currentIndex()].english));
     } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        // A field stored at every keystroke has nothing left to store when it closes.
+        if (static_cast<const TableGridModel*>(index.model())->Column(index.column()).storeWhileTyping)
+            return;
         // A masked field hands over its blanks: they count as 0 where the user left them.
         const QString typed = edit->inputMask().isEmpty() ? edit->text() : edit->displayText();
         if (typed != index.data(Qt::EditRole).toString()) model->setData(index, typed);

@@ -1,6 +1,8 @@
 // What every parameter table window shares: the menu entry and the double click on a contact or
-// coil open it on the element's row, captions and headers follow the language, the grid keys
-// behave as in any grid, and an edit in the window reaches the diagram at once.
+// coil open it on the element's row, in the middle of the screen; captions and headers follow the
+// language; the grid keys behave as in any grid; an edit in the window reaches the diagram at once.
+#include <QScreen>
+
 #include "TableWindowTestSupport.h"
 #include "gui/tables/TimerUnit.h"
 #include "model/OperandKinds.h"
@@ -127,6 +129,8 @@ void TableWindowTest::CaptionsFollowTheLanguage() {
         for (const WindowCase& window : kWindows) {
             script->act = [&](TTableForm& table) {
                 ++opened;
+                const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+                QVERIFY((table.frameGeometry().center() - centre).manhattanLength() <= 1);
                 QCOMPARE(table.windowTitle(), Message(window.title, shown));
                 QCOMPARE(table.TitleLabel->text(), Message(window.title, shown));
                 QCOMPARE(table.DoneButton->text(), Message(MessageId::Done, shown));
@@ -158,6 +162,7 @@ void TableWindowTest::GridKeysEditMoveAndCancel() {
         QTest::keyClicks(test::OpenEditor(), "Pump");
         QTest::keyClick(test::OpenEditor(), Qt::Key_Escape);
         QCOMPARE(test::CellText(table, 0, ladderComment), QString());
+        QVERIFY(table.isVisible());
         // Enter opens it as well, Enter commits.
         test::PressOn(table, 1, ladderComment, Qt::Key_Return);
         QVERIFY(test::TypeAndCommit("Pump"));

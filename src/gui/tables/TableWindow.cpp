@@ -85,8 +85,11 @@ bool TTableForm::event(QEvent* event) {
     if (event->type() == QEvent::Show) {
         // Centred on the screen, whatever the parent.
         adjustSize();
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
     }
     return QDialog::event(event);
 }

@@ -44,7 +44,6 @@ class TTableForm : public QDialog {
     virtual void UpdateCells();
 
     TableGridView* Grid() const { return grid_; }
-    GuiDialogs& Dialogs() { return dialogs_; }
     QLabel* TitleLabel = nullptr;
     QPushButton* DoneButton = nullptr;
 

@@ -1,6 +1,7 @@
 // Editor speed, offscreen: the repaint of the visible diagram after a change (editor and simulation
 // pictures, at device scales 1 and 2), the start-up to a painted main window, and one simulation
-// tick with the busy diagram and every panel group visible, refresh and painting included.
+// tick with the busy diagram and every panel group visible, refresh and painting included, and the
+// opening of a parameter table window.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 
 #include "../tests/core/sim/BusyDiagram.h"
 #include "gui/editor/LadderMain.h"
+#include "gui/editor/TableWindows.h"
 #include "gui/sim/SimulationPanel.h"
 #include "model/DiagramEditing.h"
 #include "model/Project.h"
@@ -84,6 +86,26 @@ void BM_MainWindowStartUp(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MainWindowStartUp)->Unit(benchmark::kMillisecond);
+
+// A parameter table window from its opener to the first painted picture (the largest windows:
+// the 48 relays and the 32 timers with their mode description; the smallest: the timer ticks).
+void BM_TableWindowOpen(benchmark::State& state) {
+    const auto id = static_cast<WindowId>(state.range(0));
+    Project project;
+    const TableWindowOpener open = BuiltInTableWindow(id, [](QDialog& window) {
+        window.show();
+        QImage first(window.size(), QImage::Format_ARGB32_Premultiplied);
+        window.render(&first);
+        benchmark::DoNotOptimize(first.constBits());
+        return int(QDialog::Accepted);
+    });
+    for (auto _ : state) open(nullptr, project, 5);
+}
+BENCHMARK(BM_TableWindowOpen)
+    ->Arg(int(WindowId::AuxiliaryRelays))
+    ->Arg(int(WindowId::Timers))
+    ->Arg(int(WindowId::TimerTicks))
+    ->Unit(benchmark::kMillisecond);
 
 // The user's actions of the busy run, through the panel's own handlers.
 void DriveBusyPanel(SimulationPanel& panel, int64_t tick) {

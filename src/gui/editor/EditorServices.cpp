@@ -32,7 +32,7 @@ EditorServices SystemServices() {
     services.chooseFile = ChooseProjectFile;
     services.deviceLink = SystemDeviceLink;
     services.runDialog = [](QDialog& dialog) { return dialog.exec(); };
-    services.tableWindow = BuiltInTableWindow;
+    services.tableWindow = [run = services.runDialog](WindowId id) { return BuiltInTableWindow(id, run); };
     return services;
 }
 

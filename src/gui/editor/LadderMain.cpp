@@ -360,10 +360,10 @@ void TMainForm::OnDoubleClick(GridPosition cell) {
         grid_->OpenCommentEditor(cell.row);
         return;
     }
-    if (IsContactColumn(cell.column))
-        target =
-            TableForContact(project_.Diagram().Contact(ContactIndexOfColumn(cell.column), cell.row).kind);
-    else if (cell.column == kCoilColumn)
+    if (IsContactColumn(cell.column)) {
+        const auto& contact = project_.Diagram().Contact(ContactIndexOfColumn(cell.column), cell.row);
+        target = TableForContact(contact.kind, contact.number);
+    } else if (cell.column == kCoilColumn)
         target =
             TableForCoil(project_.Diagram().Coil(cell.row).kind, project_.Diagram().Coil(cell.row).number);
     if (target.valid) OpenTableWindow(target.id, target.argument);

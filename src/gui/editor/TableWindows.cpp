@@ -3,6 +3,17 @@
 #include <iterator>
 #include <utility>
 
+#include "gui/tables/AuxiliaryUnit.h"
+#include "gui/tables/ConfigurationFlagsUnit.h"
+#include "gui/tables/CounterUnit.h"
+#include "gui/tables/DiscreteInputUnit.h"
+#include "gui/tables/DiscreteOutputUnit.h"
+#include "gui/tables/FastInputScalerUnit.h"
+#include "gui/tables/KeysUnit.h"
+#include "gui/tables/PasswordFlagsUnit.h"
+#include "gui/tables/SystemFlagCommentsUnit.h"
+#include "gui/tables/TimerTickUnit.h"
+#include "gui/tables/TimerUnit.h"
 #include "model/OperandKinds.h"
 
 namespace kt7 {
@@ -42,27 +53,50 @@ constexpr bool WindowIdsFollowParameterTables() {
 }
 static_assert(std::size(kParameterTableWindows) == kParameterTableCount && WindowIdsFollowParameterTables());
 
-TableTarget WindowOf(ParameterTableTarget target) {
+// Without an argument of its own, a table window opens on the element's row.
+TableTarget WindowOf(ParameterTableTarget target, int32_t number) {
     if (target.table == ParameterTable::None) return {};
-    return {true, static_cast<WindowId>(target.table), target.argument};
+    return {true, static_cast<WindowId>(target.table), target.argument >= 0 ? target.argument : number};
 }
 
 }  // namespace
 
-TableWindowOpener BuiltInTableWindow(WindowId id) {
+TableWindowOpener BuiltInTableWindow(WindowId id, DialogRunner run) {
     // Each window's unit adds its opener here as it joins the program.
     switch (id) {
+        case WindowId::DiscreteInputs:
+            return TableFormOpener<TDiscreteInputForm>(std::move(run));
+        case WindowId::Keys:
+            return TableFormOpener<TKeysForm>(std::move(run));
+        case WindowId::DiscreteOutputs:
+            return TableFormOpener<TDiscreteOutputForm>(std::move(run));
+        case WindowId::AuxiliaryRelays:
+            return TableFormOpener<TAuxiliaryForm>(std::move(run));
+        case WindowId::ConfigurationFlags:
+            return TableFormOpener<TConfigurationFlagsForm>(std::move(run));
+        case WindowId::PasswordFlags:
+            return TableFormOpener<TPasswordFlagsForm>(std::move(run));
+        case WindowId::SystemSettings:
+            return TableFormOpener<TSystemFlagCommentsForm>(std::move(run));
+        case WindowId::Timers:
+            return TableFormOpener<TTimerForm>(std::move(run));
+        case WindowId::TimerTicks:
+            return TableFormOpener<TTimerTickForm>(std::move(run));
+        case WindowId::Counters:
+            return TableFormOpener<TCounterForm>(std::move(run));
+        case WindowId::FastCounters:
+            return TableFormOpener<TFastInputScalerForm>(std::move(run));
         default:
             return {};
     }
 }
 
-TableTarget TableForContact(int32_t kind) {
-    return WindowOf(ContactParameterTable(kind));
+TableTarget TableForContact(int32_t kind, int32_t number) {
+    return WindowOf(ContactParameterTable(kind), number);
 }
 
 TableTarget TableForCoil(int32_t kind, int32_t number) {
-    return WindowOf(CoilParameterTable(kind, number));
+    return WindowOf(CoilParameterTable(kind, number), number);
 }
 
 }  // namespace kt7

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "gui/lang/LadderMessage.h"
+
 class QWidget;
 
 namespace kt7 {
@@ -42,11 +44,13 @@ enum class WindowId {
 };
 
 // Opens the window modally. `argument` positions it where the caller asks: the run-time screen
-// number for a Scr coil, the machine (0 = A, 1 = B) for a state machine; -1 otherwise.
+// number for a Scr coil, the machine (0 = A, 1 = B) for a state machine, the element's row
+// (1-based) for the other tables of a contact or coil; -1 otherwise.
 using TableWindowOpener = std::function<void(QWidget* parent, Project& project, int argument)>;
 
-// The opener built into the program for `id`, or an empty function.
-TableWindowOpener BuiltInTableWindow(WindowId id);
+// The opener built into the program for `id`, or an empty function. The window and its message
+// dialogs run through `run`.
+TableWindowOpener BuiltInTableWindow(WindowId id, DialogRunner run);
 
 // The table of the element in a contact or coil cell, with the opener's argument.
 struct TableTarget {
@@ -54,7 +58,7 @@ struct TableTarget {
     WindowId id = WindowId::Count;
     int argument = -1;
 };
-TableTarget TableForContact(int32_t kind);
+TableTarget TableForContact(int32_t kind, int32_t number);
 TableTarget TableForCoil(int32_t kind, int32_t number);
 
 }  // namespace kt7

@@ -1,0 +1,14 @@
+#pragma once
+// The counters: direction, retentive setting, preset with its limits and comments.
+
+#include "gui/tables/TableWindow.h"
+
+namespace kt7 {
+
+class TCounterForm : public TTableForm {
+    Q_OBJECT
+  public:
+    TCounterForm(Project& project, DialogRunner run, QWidget* parent);
+};
+
+}  // namespace kt7

@@ -1,0 +1,30 @@
+#pragma once
+// The discrete inputs and the front-panel keys: filter times and comments.
+
+#include "gui/tables/TableWindow.h"
+
+class QLabel;
+
+namespace kt7 {
+
+// The columns of both filter-time windows.
+std::span<const TableColumn> FilterTimeColumns();
+
+// The filter-time window of the inputs and of the keys share everything but the table.
+class TFilterTimeForm : public TTableForm {
+    Q_OBJECT
+  public:
+    TFilterTimeForm(Project& project, const TableWindowSpec& spec, DialogRunner run, QWidget* parent);
+    void UpdateCells() override;
+
+    QLabel* FtOnLabel = nullptr;
+    QLabel* FtOffLabel = nullptr;
+};
+
+class TDiscreteInputForm : public TFilterTimeForm {
+    Q_OBJECT
+  public:
+    TDiscreteInputForm(Project& project, DialogRunner run, QWidget* parent);
+};
+
+}  // namespace kt7

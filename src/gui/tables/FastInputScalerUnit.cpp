@@ -1,0 +1,45 @@
+#include "gui/tables/FastInputScalerUnit.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "tables/FastCounterRules.h"
+
+namespace kt7 {
+
+namespace {
+
+EditMask PresetMask(const ProjectBlocks&, int) {
+    return kFastCounterPresetMask;
+}
+
+const TableColumn kColumns[] = {
+    {{"No", "No"}, 60}, {{"Preset", "Preset"}, 50, "Preset", 0, PresetMask}, kLadderCommentColumn, kLcColumn,
+    kFreeCommentColumn,
+};
+
+const TableWindowSpec kSpec{MessageId::FastInputCounterParameters, "FstCnt", kColumns};
+
+constexpr MessageId kInfo[4] = {MessageId::FastCounterInputsNote, MessageId::FastCounterCountingNote,
+                                MessageId::FastCounterDurationNote, MessageId::FastCounterManualNote};
+
+}  // namespace
+
+TFastInputScalerForm::TFastInputScalerForm(Project& project, DialogRunner run, QWidget* parent)
+    : TTableForm(project, kSpec, std::move(run), parent) {
+    for (QLabel*& label : InfoLabels) {
+        label = new QLabel(this);
+        label->setWordWrap(true);
+        label->setFixedWidth(Grid()->width());
+        Extras()->addWidget(label);
+    }
+    UpdateCells();
+}
+
+void TFastInputScalerForm::UpdateCells() {
+    TTableForm::UpdateCells();
+    for (int i = 0; i < 4; ++i)
+        InfoLabels[i]->setText(QString::fromUtf8(MessageString(kInfo[i], CurrentLanguage())));
+}
+
+}  // namespace kt7

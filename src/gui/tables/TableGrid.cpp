@@ -1,0 +1,283 @@
+#include "gui/tables/TableGrid.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "model/Project.h"
+
+namespace kt7 {
+
+namespace {
+
+const QColor kHeaderGrey(0xE0, 0xE0, 0xE0);
+const QColor kOddRow(0xF0, 0xF0, 0xF0);
+const QColor kEvenRow(0xF8, 0xF8, 0xF8);
+constexpr int kRowHeight = 18;
+constexpr int kTextPixels = 11;
+constexpr int kTextPadding = 8;  // the cell margins on both sides
+
+QString Text(const std::string& utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// A masked number field: optional digits around the literal separator; blanks read as 0.
+QString InputMask(const EditMask& mask) {
+    QString text(mask.integerDigits, QLatin1Char('0'));
+    if (mask.separator != 0) text += QString("\\") + QLatin1Char(mask.separator);
+    return text + QString(mask.fractionDigits, QLatin1Char('0'));
+}
+
+}  // namespace
+
+// --- model ------------------------------------------------------------------------------------------
+
+TableGridModel::TableGridModel(Project& project, const TableFields& table,
+                               std::span<const TableColumn> columns, std::string (*rowName)(int number),
+                               QObject* parent)
+    : QAbstractTableModel(parent), project_(project), table_(table), columns_(columns), rowName_(rowName) {
+    for (const TableColumn& column : columns_)
+        fields_.push_back(column.field ? FindTableField({&table_, 1}, column.field) : nullptr);
+}
+
+int TableGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : table_.count;
+}
+
+int TableGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+Language TableGridModel::CurrentLanguage() const {
+    return project_.CurrentLanguage();
+}
+
+QVariant TableGridModel::data(const QModelIndex& index, int role) const {
+    const int number = index.row() + 1;
+    const TableField* field = fields_[index.column()];
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            if (field == nullptr)
+                return rowName_ ? Text(rowName_(number)) : Text(table_.name + std::to_string(number));
+            return Text(field->get(project_.Blocks(), number, CurrentLanguage()));
+        case Qt::ForegroundRole:
+            return field && field->red && field->red(project_.Blocks(), number) ? QColor(Qt::red)
+                                                                                : QColor(Qt::black);
+        case Qt::BackgroundRole:
+            if (field == nullptr) return kHeaderGrey;
+            return number % 2 == 1 ? kOddRow : kEvenRow;
+        default:
+            return {};
+    }
+}
+
+QVariant TableGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    return QString::fromUtf8(columns_[section].header.In(CurrentLanguage()));
+}
+
+CellEditor TableGridModel::EditorOf(const QModelIndex& index) const {
+    const TableColumn& column = columns_[index.column()];
+    const TableField* field = fields_[index.column()];
+    if (field == nullptr) return CellEditor::None;
+    if (column.editable && !column.editable(project_.Blocks(), index.row() + 1)) return CellEditor::None;
+    if (column.mask) return CellEditor::Number;
+    if (column.capacity > 0) return CellEditor::Text;
+    if (field->choices.size() == 2) return CellEditor::Toggle;
+    if (!field->choices.empty()) return CellEditor::List;
+    return CellEditor::None;
+}
+
+Qt::ItemFlags TableGridModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const CellEditor editor = EditorOf(index);
+    if (editor == CellEditor::Text || editor == CellEditor::Number || editor == CellEditor::List)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+EditMask TableGridModel::Mask(const QModelIndex& index) const {
+    return columns_[index.column()].mask(project_.Blocks(), index.row() + 1);
+}
+
+bool TableGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || fields_[index.column()] == nullptr) return false;
+    return Apply(index, value.toString().toStdString());
+}
+
+void TableGridModel::Toggle(const QModelIndex& index) {
+    const std::span<const BilingualText> items = fields_[index.column()]->choices;
+    const auto current = ReadListItem(data(index, Qt::DisplayRole).toString().toStdString(), items);
+    Apply(index, items[current == 1 ? 0 : 1].english);
+}
+
+bool TableGridModel::Apply(const QModelIndex& index, const std::string& typed) {
+    const TableEdit edit = fields_[index.column()]->set(project_.Blocks(), index.row() + 1, typed);
+    UpdateCells();
+    if (onEdit) onEdit(edit);
+    return !edit.IsRefused();
+}
+
+void TableGridModel::UpdateCells() {
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+// --- editors ----------------------------------------------------------------------------------------
+
+QWidget* TableCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                         const QModelIndex& index) const {
+    const auto* model = static_cast<const TableGridModel*>(index.model());
+    switch (model->EditorOf(index)) {
+        case CellEditor::Text: {
+            auto* edit = new QLineEdit(parent);
+            edit->setFrame(false);
+            edit->setMaxLength(model->Column(index.column()).capacity);
+            if (model->Column(index.column()).storeWhileTyping) {
+                connect(edit, &QLineEdit::textEdited, this, [this, edit, index] {
+                    auto* grid = const_cast<QAbstractItemModel*>(index.model());
+                    // A refused text puts the stored value back into the field.
+                    if (!grid->setData(index, edit->text(), Qt::EditRole))
+                        edit->setText(index.data(Qt::EditRole).toString());
+                });
+            }
+            return edit;
+        }
+        case CellEditor::Number: {
+            auto* edit = new QLineEdit(parent);
+            edit->setFrame(false);
+            edit->setInputMask(InputMask(model->Mask(index)));
+            return edit;
+        }
+        case CellEditor::List: {
+            auto* list = new QComboBox(parent);
+            for (const BilingualText& item : model->Field(index.column())->choices)
+                list->addItem(QString::fromUtf8(item.In(model->CurrentLanguage())));
+            // Choosing an item stores it at once.
+            connect(list, &QComboBox::activated, this, [this, list] {
+                emit const_cast<TableCellDelegate*>(this)->commitData(list);
+                emit const_cast<TableCellDelegate*>(this)->closeEditor(list);
+            });
+            QTimer::singleShot(0, list, &QComboBox::showPopup);
+            return list;
+        }
+        default:
+            return nullptr;
+    }
+}
+
+void TableCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    const QString text = index.data(Qt::EditRole).toString();
+    if (auto* list = qobject_cast<QComboBox*>(editor)) {
+        const auto* model = static_cast<const TableGridModel*>(index.model());
+        list->setCurrentIndex(
+            ReadListItem(text.toStdString(), model->Field(index.column())->choices).value_or(0));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        edit->setText(text);
+        edit->selectAll();
+    }
+}
+
+void TableCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                     const QModelIndex& index) const {
+    committing_ = true;
+    StoreEntry(editor, model, index);
+    committing_ = false;
+}
+
+void TableCellDelegate::StoreEntry(QWidget* editor, QAbstractItemModel* model,
+                                   const QModelIndex& index) const {
+    if (auto* list = qobject_cast<QComboBox*>(editor)) {
+        const auto* grid = static_cast<const TableGridModel*>(index.model());
+        const auto items = grid->Field(index.column())->choices;
+        if (list->currentIndex() >= 0)
+            model->setData(index, QString::fromUtf8(items[list->currentIndex()].english));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        // A field stored at every keystroke has nothing left to store when it closes.
+        if (static_cast<const TableGridModel*>(index.model())->Column(index.column()).storeWhileTyping)
+            return;
+        // A masked field hands over its blanks: they count as 0 where the user left them.
+        const QString typed = edit->inputMask().isEmpty() ? edit->text() : edit->displayText();
+        if (typed != index.data(Qt::EditRole).toString()) model->setData(index, typed);
+    }
+}
+
+// --- view -------------------------------------------------------------------------------------------
+
+TableGridView::TableGridView(TableGridModel* model, QWidget* parent) : QTableView(parent), model_(model) {
+    setModel(model);
+    // The column widths are chosen for this text size; 18-pixel rows need it too.
+    QFont small = font();
+    small.setPixelSize(kTextPixels);
+    setFont(small);
+    horizontalHeader()->setFont(small);
+    delegate_ = new TableCellDelegate(this);
+    setItemDelegate(delegate_);
+    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
+    setSelectionMode(SingleSelection);
+    setSelectionBehavior(SelectItems);
+    setTabKeyNavigation(true);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(kRowHeight);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStyleSheet(
+        "QHeaderView::section { background-color: #E0E0E0; color: black; border: 1px solid #A0A0A0;"
+        " border-left: none; border-top: none; padding: 0 2px; }");
+    setStyleSheet("QTableView { gridline-color: #A0A0A0; }");
+    // A column is as wide as its table says, or wider where this system's font needs the room for
+    // its header, its items or its element names. Other texts are clipped, never elided.
+    setTextElideMode(Qt::ElideNone);
+    const QFontMetrics metrics(small);
+    const auto widest = [&](const BilingualText& text) {
+        return std::max(metrics.horizontalAdvance(QString::fromUtf8(text.english)),
+                        metrics.horizontalAdvance(QString::fromUtf8(text.turkish)));
+    };
+    for (int c = 0; c < model->columnCount(); ++c) {
+        int needed = widest(model->Column(c).header);
+        if (const TableField* field = model->Field(c))
+            for (const BilingualText& item : field->choices) needed = std::max(needed, widest(item));
+        else
+            for (int r = 0; r < model->rowCount(); ++r)
+                needed = std::max(needed, metrics.horizontalAdvance(model->index(r, c).data().toString()));
+        setColumnWidth(c, std::max(model->Column(c).width, needed + kTextPadding));
+    }
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (model_->EditorOf(index) == CellEditor::Toggle) model_->Toggle(index);
+    });
+}
+
+void TableGridView::Activate(const QModelIndex& index) {
+    if (!index.isValid()) return;
+    if (model_->EditorOf(index) == CellEditor::Toggle)
+        model_->Toggle(index);
+    else if (model_->flags(index) & Qt::ItemIsEditable)
+        edit(index);
+}
+
+void TableGridView::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (state() != EditingState && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2)) {
+        Activate(currentIndex());
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+QSize TableGridView::SizeFor(int rows) const {
+    int width = 2 * frameWidth();
+    for (int c = 0; c < model_->columnCount(); ++c) width += columnWidth(c);
+    const int shown = std::min(rows, model_->rowCount());
+    int height = 2 * frameWidth() + horizontalHeader()->sizeHint().height() + shown * kRowHeight;
+    if (shown < model_->rowCount()) width += verticalScrollBar()->sizeHint().width();
+    return {width, height};
+}
+
+}  // namespace kt7

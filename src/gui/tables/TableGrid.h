@@ -1,0 +1,104 @@
+#pragma once
+// The grid of a parameter table window: one row per element showing the core's cell texts and red
+// marks, and the in-place editor each column needs. Every value goes through the field's rule.
+
+#include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "lang/Language.h"
+#include "tables/EnteredText.h"
+#include "tables/TableFields.h"
+
+namespace kt7 {
+
+class Project;
+
+struct TableColumn {
+    BilingualText header;
+    int width = 0;
+    const char* field = nullptr;  // nullptr: the column of element names
+    int capacity = 0;             // typed texts: the characters the field holds
+    EditMask (*mask)(const ProjectBlocks& blocks, int number) = nullptr;  // masked numbers
+    bool (*editable)(const ProjectBlocks& blocks, int number) = nullptr;  // nullptr: always
+    bool storeWhileTyping = false;  // every keystroke goes through the rule (passwords)
+};
+
+enum class CellEditor { None, Text, Number, List, Toggle };
+
+class TableGridModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    TableGridModel(Project& project, const TableFields& table, std::span<const TableColumn> columns,
+                   std::string (*rowName)(int number), QObject* parent);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Hands the typed text to the field's rule; false when the rule refused it.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    CellEditor EditorOf(const QModelIndex& index) const;
+    const TableColumn& Column(int column) const { return columns_[column]; }
+    const TableField* Field(int column) const { return fields_[column]; }
+    EditMask Mask(const QModelIndex& index) const;
+    Language CurrentLanguage() const;
+    // Switches a two-item cell to its other item (through the rule).
+    void Toggle(const QModelIndex& index);
+    // Every cell and header again from the project.
+    void UpdateCells();
+
+    // Called with the result of every edit, after the cells were refreshed.
+    std::function<void(const TableEdit& edit)> onEdit;
+
+  private:
+    bool Apply(const QModelIndex& index, const std::string& typed);
+
+    Project& project_;
+    const TableFields& table_;
+    std::span<const TableColumn> columns_;
+    std::vector<const TableField*> fields_;
+    std::string (*rowName_)(int number);
+};
+
+class TableCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    // True while an editor hands its entry to the model.
+    bool Committing() const { return committing_; }
+
+  private:
+    void StoreEntry(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const;
+    mutable bool committing_ = false;
+};
+
+class TableGridView : public QTableView {
+    Q_OBJECT
+  public:
+    explicit TableGridView(TableGridModel* model, QWidget* parent = nullptr);
+    TableGridModel* Model() const { return model_; }
+    TableCellDelegate* Delegate() const { return delegate_; }
+    // What a double click, Enter or F2 does on a cell: toggle it or open its editor.
+    void Activate(const QModelIndex& index);
+    // The width and height that show every column and at most `rows` rows.
+    QSize SizeFor(int rows) const;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    TableGridModel* model_;
+    TableCellDelegate* delegate_;
+};
+
+}  // namespace kt7

@@ -1,0 +1,79 @@
+#pragma once
+// The modal window every parameter table shares: heading and title from the message table, the
+// grid, room below it for the window's own notes and settings, and the Done button. Refusals and
+// notices of the value rules appear in the message dialog.
+
+#include <QDialog>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "gui/editor/TableWindows.h"
+#include "gui/lang/LadderMessage.h"
+#include "gui/tables/TableGrid.h"
+#include "model/Project.h"
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace kt7 {
+
+struct TableWindowSpec {
+    MessageId title;
+    const char* table;  // the element short name of the table's fields ("DIn")
+    std::span<const TableColumn> columns;
+    std::string (*rowName)(int number) = nullptr;  // nullptr: the short name and the number
+    int visibleRows = 16;                          // taller tables scroll
+};
+
+// The ladder-comment triple that closes the rows of every table.
+inline constexpr TableColumn kLadderCommentColumn{
+    {"Ladder Comment (LC)", "Çizim Açıklaması (ÇA)"}, 110, "LadderComment", 20};
+inline constexpr TableColumn kLcColumn{{"LC", "ÇA"}, 25, "LC"};
+inline constexpr TableColumn kFreeCommentColumn{{"Comment", "Notlar"}, 280, "Comment", 45};
+
+class TTableForm : public QDialog {
+    Q_OBJECT
+  public:
+    TTableForm(Project& project, const TableWindowSpec& spec, DialogRunner run, QWidget* parent);
+
+    // Makes the row of element `number` (1-based) current; other numbers keep the first row.
+    void SelectRow(int number);
+    // Refills the grid and every caption from the project; the windows add their own parts.
+    virtual void UpdateCells();
+
+    TableGridView* Grid() const { return grid_; }
+    QLabel* TitleLabel = nullptr;
+    QPushButton* DoneButton = nullptr;
+
+  protected:
+    Language CurrentLanguage() const { return project_.CurrentLanguage(); }
+    // Below the grid: notes, pictures and settings of the window.
+    QVBoxLayout* Extras() const { return extras_; }
+    bool event(QEvent* event) override;
+
+    Project& project_;
+
+  private:
+    void ShowEditMessage(const TableEdit& edit);
+
+    const TableWindowSpec& spec_;
+    GuiDialogs dialogs_;
+    TableGridModel* model_;
+    TableGridView* grid_;
+    QVBoxLayout* extras_;
+    std::optional<TableEdit> pendingMessage_;
+};
+
+// Builds a window of type Form, centred on the screen, and runs it modally through `run`.
+template <class Form>
+TableWindowOpener TableFormOpener(DialogRunner run) {
+    return [run](QWidget* parent, Project& project, int argument) {
+        Form form(project, run, parent);
+        form.SelectRow(argument);
+        run(form);
+    };
+}
+
+}  // namespace kt7

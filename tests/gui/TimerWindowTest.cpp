@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "TableWindowTestSupport.h"
+#include "gui/tables/TimerModePicture.h"
 #include "gui/tables/TimerUnit.h"
 
 using namespace kt7;
@@ -114,11 +115,13 @@ void TimerWindowTest::CurrentRowShowsItsMode() {
     script->Open(WindowId::Timers, *project, [&](TTableForm& table) {
         auto& timers = static_cast<TTimerForm&>(table);
         QCOMPARE(timers.ModeNameLabel->text(), QString("A:ON delay"));
+        QCOMPARE(timers.ModePicture->Mode(), 0);
         QTest::mouseClick(table.Grid()->viewport(), Qt::LeftButton, {},
                           table.Grid()->visualRect(test::Cell(table, 4, 3)).center());
         QCOMPARE(timers.ModeNameLabel->text(), QString("K:Delayed one shot after OFF"));
         QVERIFY(timers.ModeDescriptionLabel->text().startsWith("Mode K: "));
-        QVERIFY(timers.ModePictureSlot->isVisible());
+        QVERIFY(timers.ModePicture->isVisible());
+        QCOMPARE(timers.ModePicture->Mode(), 10);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "gui/tables/InputFilterPicture.h"
 #include "tables/DiscreteInputRules.h"
 
 namespace kt7 {
@@ -38,8 +39,11 @@ std::span<const TableColumn> FilterTimeColumns() {
 TFilterTimeForm::TFilterTimeForm(Project& project, const TableWindowSpec& spec, DialogRunner run,
                                  QWidget* parent)
     : TTableForm(project, spec, std::move(run), parent) {
+    FilterPicture = new InputFilterPicture(this);
+    FilterPicture->setObjectName("FilterPicture");
     FtOnLabel = new QLabel(this);
     FtOffLabel = new QLabel(this);
+    Extras()->addWidget(FilterPicture);
     Extras()->addWidget(FtOnLabel);
     Extras()->addWidget(FtOffLabel);
     UpdateCells();
@@ -47,6 +51,7 @@ TFilterTimeForm::TFilterTimeForm(Project& project, const TableWindowSpec& spec, 
 
 void TFilterTimeForm::UpdateCells() {
     TTableForm::UpdateCells();
+    FilterPicture->SetLanguage(CurrentLanguage());
     FtOnLabel->setText(QString::fromUtf8(kFtOnNote.In(CurrentLanguage())));
     FtOffLabel->setText(QString::fromUtf8(kFtOffNote.In(CurrentLanguage())));
 }

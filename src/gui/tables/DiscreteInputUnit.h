@@ -7,6 +7,8 @@ class QLabel;
 
 namespace kt7 {
 
+class InputFilterPicture;
+
 // The columns of both filter-time windows.
 std::span<const TableColumn> FilterTimeColumns();
 
@@ -17,6 +19,7 @@ class TFilterTimeForm : public TTableForm {
     TFilterTimeForm(Project& project, const TableWindowSpec& spec, DialogRunner run, QWidget* parent);
     void UpdateCells() override;
 
+    InputFilterPicture* FilterPicture = nullptr;
     QLabel* FtOnLabel = nullptr;
     QLabel* FtOffLabel = nullptr;
 };

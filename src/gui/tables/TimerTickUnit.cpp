@@ -1,5 +1,9 @@
 #include "gui/tables/TimerTickUnit.h"
 
+#include <QVBoxLayout>
+
+#include "gui/tables/TimerTickPicture.h"
+
 namespace kt7 {
 
 namespace {
@@ -16,6 +20,16 @@ const TableWindowSpec kSpec{MessageId::TimerTickNotes, "TmrTick", kColumns};
 }  // namespace
 
 TTimerTickForm::TTimerTickForm(Project& project, DialogRunner run, QWidget* parent)
-    : TTableForm(project, kSpec, std::move(run), parent) {}
+    : TTableForm(project, kSpec, std::move(run), parent) {
+    TickPicture = new TimerTickPicture(this);
+    TickPicture->setObjectName("TickPicture");
+    Extras()->addWidget(TickPicture);
+    UpdateCells();
+}
+
+void TTimerTickForm::UpdateCells() {
+    TTableForm::UpdateCells();
+    TickPicture->SetLanguage(CurrentLanguage());
+}
 
 }  // namespace kt7

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "gui/tables/TimerModePicture.h"
 #include "model/Project.h"
 #include "tables/TimerRules.h"
 
@@ -111,9 +112,9 @@ TTimerForm::TTimerForm(Project& project, DialogRunner run, QWidget* parent)
     bold.setBold(true);
     bold.setPointSize(10);
     ModeNameLabel->setFont(bold);
-    ModePictureSlot = new QWidget(this);
-    ModePictureSlot->setObjectName("ModePictureSlot");
-    ModePictureSlot->setFixedSize(kModePictureSize);
+    ModePicture = new TimerModePicture(this);
+    ModePicture->setObjectName("ModePicture");
+    ModePicture->setFixedSize(kModePictureSize);
     ModeDescriptionLabel = new QLabel(this);
     ModeDescriptionLabel->setWordWrap(true);
     ModeDescriptionLabel->setFixedWidth(480);
@@ -126,7 +127,7 @@ TTimerForm::TTimerForm(Project& project, DialogRunner run, QWidget* parent)
     limits->addWidget(TbLimitsLabel);
     limits->addStretch();
     auto* mode = new QHBoxLayout;
-    mode->addWidget(ModePictureSlot, 0, Qt::AlignTop);
+    mode->addWidget(ModePicture, 0, Qt::AlignTop);
     mode->addWidget(ModeDescriptionLabel, 1);
     mode->addLayout(limits);
     Extras()->addWidget(ModeNameLabel);
@@ -148,6 +149,8 @@ void TTimerForm::DescribeMode() {
     const bool known = timer.function >= 0 && timer.function < kTimerModeCount;
     ModeDescriptionLabel->setText(
         known ? QString::fromUtf8(kModeDescriptions[timer.function].In(CurrentLanguage())) : QString());
+    ModePicture->SetLanguage(CurrentLanguage());
+    ModePicture->SetMode(timer.function);
 }
 
 }  // namespace kt7

@@ -8,6 +8,8 @@ class QLabel;
 
 namespace kt7 {
 
+class TimerModePicture;
+
 class TTimerForm : public TTableForm {
     Q_OBJECT
   public:
@@ -16,8 +18,7 @@ class TTimerForm : public TTableForm {
 
     QLabel* ModeNameLabel = nullptr;
     QLabel* ModeDescriptionLabel = nullptr;
-    // Where the picture of the current mode goes (the timing picture widget fills it).
-    QWidget* ModePictureSlot = nullptr;
+    TimerModePicture* ModePicture = nullptr;
     QLabel* TaLimitsLabel = nullptr;
     QLabel* TbLimitsLabel = nullptr;
 

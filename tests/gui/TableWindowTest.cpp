@@ -1,10 +1,12 @@
 // What every parameter table window shares: the menu entry and the double click on a contact or
-// coil open it on the element's row, in the middle of the screen; captions and headers follow the
-// language; the grid keys behave as in any grid; an edit in the window reaches the diagram at once.
+// coil open it on the element's row, in the middle of the screen; captions, headers and pictures
+// follow the language; the grid keys behave as in any grid; an edit in the window reaches the
+// diagram at once.
 #include <QScreen>
 
 #include "TableWindowTestSupport.h"
 #include "gui/tables/TimerUnit.h"
+#include "gui/tables/TimingDiagramPicture.h"
 #include "model/OperandKinds.h"
 
 using namespace kt7;
@@ -144,6 +146,10 @@ void TableWindowTest::CaptionsFollowTheLanguage() {
                          shown == Language::English ? QString("Comment") : QString("Notlar"));
                 QCOMPARE(test::CellText(table, 0, last - 1),
                          shown == Language::English ? QString("No") : QString("Yok"));
+                // So do the explanatory pictures.
+                for (QWidget* child : table.findChildren<QWidget*>())
+                    if (auto* picture = dynamic_cast<TimingDiagramPicture*>(child))
+                        QCOMPARE(picture->CurrentLanguage(), shown);
             };
             form->Action(window.id)->trigger();
         }

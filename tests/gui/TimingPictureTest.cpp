@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QtTest>
 
+#include "gui/tables/CounterPicture.h"
+#include "gui/tables/FastCounterPicture.h"
 #include "gui/tables/InputFilterPicture.h"
 #include "gui/tables/TimerModePicture.h"
 #include "gui/tables/TimerTickPicture.h"
@@ -72,15 +74,27 @@ class TimingPictureTest : public QObject {
         }
     }
 
-    void TickAndFilterInBothLanguages() {
+    void NotedPicturesInBothLanguages() {
         TimerTickPicture tick;
         InputFilterPicture filter;
+        CounterPicture counter;
+        FastCounterPicture fastCounter;
+        const struct {
+            TimingDiagramPicture& picture;
+            sim::TimingDiagram diagram;
+            QString name;
+        } pictures[] = {
+            {tick, sim::TimerTickDiagram(), "timer-tick"},
+            {filter, sim::InputFilterDiagram(), "input-filter"},
+            {counter, sim::CounterDiagram(), "counter"},
+            {fastCounter, sim::FastCounterDiagram(), "fast-counter"},
+        };
         for (Language language : {Language::English, Language::Turkish}) {
-            const QString suffix = language == Language::English ? "en" : "tr";
-            tick.SetLanguage(language);
-            filter.SetLanguage(language);
-            Shoot(tick, sim::TimerTickDiagram(), "timer-tick-" + suffix);
-            Shoot(filter, sim::InputFilterDiagram(), "input-filter-" + suffix);
+            const QString suffix = language == Language::English ? "-en" : "-tr";
+            for (const auto& shot : pictures) {
+                shot.picture.SetLanguage(language);
+                Shoot(shot.picture, shot.diagram, shot.name + suffix);
+            }
         }
     }
 

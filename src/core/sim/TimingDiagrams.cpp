@@ -3,7 +3,9 @@
 #include <memory>
 #include <string_view>
 
+#include "model/CounterRecords.h"
 #include "model/TimerRecords.h"
+#include "sim/PanelActions.h"
 #include "sim/SimulationSteps.h"
 
 namespace kt7::sim {
@@ -87,6 +89,10 @@ bool On(std::string_view pattern, int step) {
     return step < static_cast<int>(pattern.size()) && pattern[step] == '1';
 }
 
+bool Rises(std::string_view pattern, int step) {
+    return step > 0 && On(pattern, step) && !On(pattern, step - 1);
+}
+
 std::vector<uint8_t> Levels(std::string_view pattern) {
     std::vector<uint8_t> levels(kSteps);
     for (int step = 0; step < kSteps; ++step) levels[step] = On(pattern, step);
@@ -160,8 +166,12 @@ TimingDiagram TimerTickDiagram() {
         bench.image->timerTicks[0].value = On(tick, step);
         output[step] = bench.Step();
     }
+    std::vector<int> numbers(kSteps);
+    int pulse = 0;
+    for (int step = 1; step < kSteps; ++step)
+        if (Rises(tick, step)) numbers[step] = ++pulse;
     return {kSteps,
-            {{TimingSignal::TimerTick1, Levels(tick)},
+            {{TimingSignal::TimerTick1, Levels(tick), numbers},
              {TimingSignal::Start, Levels(start)},
              {TimingSignal::Output, output}},
             {}};
@@ -187,6 +197,56 @@ TimingDiagram InputFilterDiagram() {
             {{TimingSignal::RawInput, Levels(raw)}, {TimingSignal::FilteredInput, filtered}},
             {{TimingInterval::FtON, 5, 5 + kFilterOn / kUnitsPerStep},
              {TimingInterval::FtOFF, 17, 17 + kFilterOff / kUnitsPerStep}}};
+}
+
+TimingDiagram CounterDiagram() {
+    constexpr std::string_view count = "0010010010001001000100000000";
+    constexpr std::string_view direction = "0000000000011110000000000000";
+    constexpr std::string_view reset = "0000000000000000000000110000";
+    auto project = std::make_unique<ProjectBlocks>();
+    auto image = std::make_unique<SimulationImage>();
+    project->counters[0].countDirection = kCountUp;
+    project->counters[0].preset = 3;
+    InitializeCounters(*image, *project);
+    CounterState& counter = image->counters[0];
+    std::vector<uint8_t> output(kSteps);
+    std::vector<int> numbers(kSteps);
+    for (int step = 0; step < kSteps; ++step) {
+        counter.countIn = On(count, step);
+        counter.directionIn = On(direction, step);
+        counter.resetIn = On(reset, step);
+        CounterPassStep(*image, *project);
+        output[step] = counter.output;
+        if (Rises(count, step)) numbers[step] = counter.count;
+    }
+    return {kSteps,
+            {{TimingSignal::CountIn, Levels(count), numbers},
+             {TimingSignal::DirectionIn, Levels(direction)},
+             {TimingSignal::Reset, Levels(reset)},
+             {TimingSignal::CounterOutput, output}},
+            {}};
+}
+
+TimingDiagram FastCounterDiagram() {
+    constexpr std::string_view input = "0101010101010101010000000000";
+    constexpr int kPreset = 3;
+    auto project = std::make_unique<ProjectBlocks>();
+    auto image = std::make_unique<SimulationImage>();
+    project->fastCounters[0].preset = kPreset;
+    InitializeCounters(*image, *project);
+    std::vector<uint8_t> output(kSteps);
+    std::vector<int> numbers(kSteps);
+    const FastCounterState& counter = image->fastCounters[0];
+    for (int step = 0; step < kSteps; ++step) {
+        if (Rises(input, step)) CountFastCounterEdge(*image, *project, 1);
+        output[step] = counter.pulse.value;
+        // The edge that completes the preset reloads the remaining edges.
+        if (Rises(input, step)) numbers[step] = output[step] ? kPreset : kPreset - counter.remaining;
+        FastCounterPassStep(*image);
+    }
+    return {kSteps,
+            {{TimingSignal::FastInput, Levels(input), numbers}, {TimingSignal::FastCounterOutput, output}},
+            {}};
 }
 
 }  // namespace kt7::sim

@@ -1,19 +1,35 @@
 #pragma once
-// Timing diagrams of the timer modes, the timer tick and the input filter, produced by running the
-// simulator's own steps over a short scripted input sequence, so a picture always shows what the
-// simulator does. One sample per tick (100 ms), taken after the pass of that step.
+// Timing diagrams of the timer modes, the timer tick, the input filter and the counters, produced
+// by running the simulator's own steps over a short scripted input sequence, so a picture always
+// shows what the simulator does. One sample per step (a pass, for timers followed by a 100 ms
+// tick), taken after the pass of that step.
 
 #include <cstdint>
 #include <vector>
 
 namespace kt7::sim {
 
-enum class TimingSignal { Start, Reset, PowerOn, TimerTick1, Output, RawInput, FilteredInput };
+enum class TimingSignal {
+    Start,
+    Reset,
+    PowerOn,
+    TimerTick1,
+    Output,
+    RawInput,
+    FilteredInput,
+    CountIn,
+    DirectionIn,
+    CounterOutput,
+    FastInput,
+    FastCounterOutput,
+};
 enum class TimingInterval { tA, tB, FtON, FtOFF };
 
 struct TimingTrace {
     TimingSignal signal;
     std::vector<uint8_t> levels;  // 0/1, one per step
+    // Counted pulses carry a number over the step they rise in (0 for none), so the count shows.
+    std::vector<int> numbers = {};
 };
 
 // A dimensioned interval [from, to) in steps; it ends where the last trace changes.
@@ -35,5 +51,11 @@ TimingDiagram TimerModeDiagram(int mode);
 TimingDiagram TimerTickDiagram();
 // A discrete input with FtON = 0.40 s and FtOFF = 0.30 s, with a bounce at each edge.
 TimingDiagram InputFilterDiagram();
+// An up counter with preset 3: Cx turns ON at the third CNT pulse, DIR makes a pulse count down
+// and RESET clears it. The CNT pulses are numbered with the count they reach.
+TimingDiagram CounterDiagram();
+// FstCnt1 with preset 3: ON for one pass at every third rising edge of In1, edges numbered in
+// their group of three.
+TimingDiagram FastCounterDiagram();
 
 }  // namespace kt7::sim

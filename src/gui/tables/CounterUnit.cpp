@@ -1,5 +1,8 @@
 #include "gui/tables/CounterUnit.h"
 
+#include <QVBoxLayout>
+
+#include "gui/tables/CounterPicture.h"
 #include "tables/CounterRules.h"
 
 namespace kt7 {
@@ -27,6 +30,16 @@ const TableWindowSpec kSpec{MessageId::CounterParameters, "Cnt", kColumns};
 }  // namespace
 
 TCounterForm::TCounterForm(Project& project, DialogRunner run, QWidget* parent)
-    : TTableForm(project, kSpec, std::move(run), parent) {}
+    : TTableForm(project, kSpec, std::move(run), parent) {
+    CountPicture = new CounterPicture(this);
+    CountPicture->setObjectName("CountPicture");
+    Extras()->addWidget(CountPicture);
+    UpdateCells();
+}
+
+void TCounterForm::UpdateCells() {
+    TTableForm::UpdateCells();
+    CountPicture->SetLanguage(CurrentLanguage());
+}
 
 }  // namespace kt7

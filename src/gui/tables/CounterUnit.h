@@ -5,10 +5,16 @@
 
 namespace kt7 {
 
+class CounterPicture;
+
 class TCounterForm : public TTableForm {
     Q_OBJECT
   public:
     TCounterForm(Project& project, DialogRunner run, QWidget* parent);
+    void UpdateCells() override;
+
+    // How a counter counts, in the current language.
+    CounterPicture* CountPicture = nullptr;
 };
 
 }  // namespace kt7

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "gui/tables/FastCounterPicture.h"
 #include "tables/FastCounterRules.h"
 
 namespace kt7 {
@@ -27,6 +28,9 @@ constexpr MessageId kInfo[4] = {MessageId::FastCounterInputsNote, MessageId::Fas
 
 TFastInputScalerForm::TFastInputScalerForm(Project& project, DialogRunner run, QWidget* parent)
     : TTableForm(project, kSpec, std::move(run), parent) {
+    PulsePicture = new FastCounterPicture(this);
+    PulsePicture->setObjectName("PulsePicture");
+    Extras()->addWidget(PulsePicture);
     for (QLabel*& label : InfoLabels) {
         label = new QLabel(this);
         label->setWordWrap(true);
@@ -38,6 +42,7 @@ TFastInputScalerForm::TFastInputScalerForm(Project& project, DialogRunner run, Q
 
 void TFastInputScalerForm::UpdateCells() {
     TTableForm::UpdateCells();
+    PulsePicture->SetLanguage(CurrentLanguage());
     for (int i = 0; i < 4; ++i)
         InfoLabels[i]->setText(QString::fromUtf8(MessageString(kInfo[i], CurrentLanguage())));
 }

@@ -48,6 +48,16 @@ QString SignalName(TimingSignal signal, Language language) {
             return "DIn";
         case TimingSignal::FilteredInput:
             return "DInFlt";
+        case TimingSignal::CountIn:
+            return "CNT";
+        case TimingSignal::DirectionIn:
+            return "DIR";
+        case TimingSignal::CounterOutput:
+            return "Cx";
+        case TimingSignal::FastInput:
+            return "In1";
+        case TimingSignal::FastCounterOutput:
+            return "FstCnt1";
     }
     return {};
 }
@@ -256,16 +266,12 @@ void TimingDiagramPicture::paintEvent(QPaintEvent*) {
             QPen(output ? kOutputLine : kInputLine, 1.8, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         painter.drawPath(line);
 
-        // Pulses that a timer counts are numbered, so the count is visible.
-        if (trace.signal == TimingSignal::TimerTick1) {
-            painter.setFont(smallFont);
-            painter.setPen(kInputLine);
-            int pulse = 0;
-            for (int step = 1; step < diagram_.steps; ++step) {
-                if (!trace.levels[step] || trace.levels[step - 1]) continue;
-                painter.drawText(QRectF(layout.X(step), top - 2, layout.stepWidth, kHighOffset),
-                                 Qt::AlignCenter, QString::number(++pulse));
-            }
+        painter.setFont(smallFont);
+        painter.setPen(kInputLine);
+        for (int step = 0; step < static_cast<int>(trace.numbers.size()); ++step) {
+            if (trace.numbers[step] == 0) continue;
+            painter.drawText(QRectF(layout.X(step), top - 2, layout.stepWidth, kHighOffset), Qt::AlignCenter,
+                             QString::number(trace.numbers[step]));
         }
     }
 

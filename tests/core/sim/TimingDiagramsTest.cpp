@@ -26,6 +26,8 @@ std::vector<TimingDiagram> AllDiagrams() {
     for (int mode = 0; mode < kTimerModeCount; ++mode) diagrams.push_back(TimerModeDiagram(mode));
     diagrams.push_back(TimerTickDiagram());
     diagrams.push_back(InputFilterDiagram());
+    diagrams.push_back(CounterDiagram());
+    diagrams.push_back(FastCounterDiagram());
     return diagrams;
 }
 
@@ -66,8 +68,36 @@ TEST(TimingDiagrams, OutputsShowTheModesBehaviour) {
         {"tick: ON after the third coil pulse", TimerTickDiagram(), "0000000000001111111100000000"},
         {"filter: bounces vanish, edges delayed by FtON and FtOFF", InputFilterDiagram(),
          "0000000001111111111100000000"},
+        {"counter: ON at the third pulse, OFF when DIR counts down, ON again, OFF with RESET",
+         CounterDiagram(), "0000000011110001111111000000"},
+        {"fast counter: ON for one pass at every third edge", FastCounterDiagram(),
+         "0000010000010000010000000000"},
     };
     for (const Case& c : cases) EXPECT_EQ(Pattern(c.diagram.traces.back().levels), c.output) << c.name;
+}
+
+// The numbers over counted pulses are what the simulator counted at that pulse.
+TEST(TimingDiagrams, PulseNumbersFollowTheCount) {
+    struct Case {
+        const char* name;
+        TimingDiagram diagram;
+        std::vector<int> numbers;  // in order of the numbered pulses
+    };
+    const Case cases[] = {
+        {"tick: coil pulses 1, 2, 3", TimerTickDiagram(), {1, 2, 3}},
+        {"counter: the count, down while DIR is ON", CounterDiagram(), {1, 2, 3, 2, 3, 4}},
+        {"fast counter: edges in groups of the preset", FastCounterDiagram(), {1, 2, 3, 1, 2, 3, 1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        const TimingTrace& counted = c.diagram.traces.front();
+        std::vector<int> numbers;
+        for (int step = 0; step < c.diagram.steps; ++step) {
+            const bool rises = ChangesAt(counted.levels, step) && counted.levels[step];
+            EXPECT_EQ(rises, counted.numbers[step] != 0) << c.name << " at step " << step;
+            if (rises) numbers.push_back(counted.numbers[step]);
+        }
+        EXPECT_EQ(numbers, c.numbers) << c.name;
+    }
 }
 
 TEST(TimingDiagrams, UnknownModeIsEmpty) {

@@ -147,5 +147,45 @@ TEST_F(GetSetCommandTest, BadNamesAndShapesExitTwoBeforeAnythingChanges) {
     EXPECT_EQ(Kt7({"get", Path("missing.ldr"), "Tmr1"}).exitCode, 2);
 }
 
+TEST_F(GetSetCommandTest, WeeklyAlarmChannelsSetAndGet) {
+    const auto result = Set({"RTCWA1.On2=Yes", "RTCWA1.OnTime2=7:30", "RTCWA1.Sun2=Yes",
+                             "RTCWA1.LadderComment=Pump", "RTCWA8.Comment4=Night"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::string alarm = Get("RTCWA1");
+    for (const char* line :
+         {"RTCWA1.LcdProg1=No\n", "RTCWA1.On2=Yes\n", "RTCWA1.OnTime2=07:30\n", "RTCWA1.OffTime2=00:00\n",
+          "RTCWA1.Sun2=Yes\n", "RTCWA1.Mon2=No\n", "RTCWA1.LadderComment=Pump\n", "RTCWA1.LC=Yes\n"})
+        EXPECT_NE(alarm.find(line), std::string::npos) << line << alarm;
+    EXPECT_NE(Get("RTCWA8").find("RTCWA8.Comment4=Night\n"), std::string::npos);
+
+    const std::string original = ReadText(file_);
+    const auto refused = Set({"RTCWA1.OnTime2=24:00"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find(MessageString(MessageId::WrongTimeValue, Language::English)),
+              std::string::npos);
+    EXPECT_EQ(ReadText(file_), original);
+}
+
+TEST_F(GetSetCommandTest, YearlyAlarmDatesSetAndGet) {
+    const auto result = Set({"RTCYA3.OnDay=29", "RTCYA3.OnMonth=2", "RTCYA3.OnYear=24", "RTCYA3.OffDay=---"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(Get("RTCYA3"),
+              "RTCYA3.LcdProg=No\n"
+              "RTCYA3.OnDay=29\n"
+              "RTCYA3.OnMonth=2\n"
+              "RTCYA3.OnYear=24\n"
+              "RTCYA3.OffDay=---\n"
+              "RTCYA3.OffMonth=---\n"
+              "RTCYA3.OffYear=---\n"
+              "RTCYA3.LadderComment=\n"
+              "RTCYA3.LC=No\n"
+              "RTCYA3.Comment=\n");
+
+    const std::string original = ReadText(file_);
+    const auto refused = Set({"RTCYA3.OnYear=2024"});  // a year is chosen by its last two digits
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(ReadText(file_), original);
+}
+
 }  // namespace
 }  // namespace kt7

@@ -1,7 +1,10 @@
 #include "tables/TableFields.h"
 
+#include <type_traits>
+
 #include "lang/Messages.h"
 #include "model/OperandKinds.h"
+#include "tables/ClockAlarmRules.h"
 #include "tables/CounterRules.h"
 #include "tables/DiscreteInputRules.h"
 #include "tables/EnteredText.h"
@@ -28,6 +31,21 @@ const auto& Row(const ProjectBlocks& blocks, int number) {
     return (blocks.*Table)[number - 1];
 }
 
+// The record of row n that carries its ladder comment: the row itself, or the first record of a
+// row made of several (a clock alarm's channels).
+template <auto Table>
+auto& Record(ProjectBlocks& blocks, int number) {
+    auto& row = Row<Table>(blocks, number);
+    if constexpr (std::is_array_v<std::remove_reference_t<decltype(row)>>)
+        return row[0];
+    else
+        return row;
+}
+template <auto Table>
+const auto& Record(const ProjectBlocks& blocks, int number) {
+    return Record<Table>(const_cast<ProjectBlocks&>(blocks), number);
+}
+
 // A list or toggle value: the rule gets the index of the chosen item; a text that names no item
 // changes nothing.
 template <class Apply>
@@ -41,34 +59,35 @@ const char* const kTbUnused = "tB is used only by the modes I to L";
 
 template <auto Table>
 constexpr TableField LadderCommentField() {
-    return {"LadderComment",
-            [](const ProjectBlocks& b, int n, Language) { return TableText(Row<Table>(b, n).ladderComment); },
-            [](ProjectBlocks& b, int n, std::string_view typed) {
-                return SetLadderComment(Row<Table>(b, n), typed);
-            }};
+    return {
+        "LadderComment",
+        [](const ProjectBlocks& b, int n, Language) { return TableText(Record<Table>(b, n).ladderComment); },
+        [](ProjectBlocks& b, int n, std::string_view typed) {
+            return SetLadderComment(Record<Table>(b, n), typed);
+        }};
 }
 
 template <auto Table>
 constexpr TableField LcField() {
     return {"LC",
             [](const ProjectBlocks& b, int n, Language l) {
-                return std::string(YesNoText(Row<Table>(b, n).showLadderComment, l));
+                return std::string(YesNoText(Record<Table>(b, n).showLadderComment, l));
             },
             [](ProjectBlocks& b, int n, std::string_view typed) {
                 return Choose(typed, kYesNoItems,
-                              [&](int item) { return SetShowLadderComment(Row<Table>(b, n), item == 1); });
+                              [&](int item) { return SetShowLadderComment(Record<Table>(b, n), item == 1); });
             },
             kYesNoItems,
             kLcNeedsText,
-            [](const ProjectBlocks& b, int n) { return Row<Table>(b, n).showLadderComment == 1; }};
+            [](const ProjectBlocks& b, int n) { return Record<Table>(b, n).showLadderComment == 1; }};
 }
 
 template <auto Table>
 constexpr TableField CommentField() {
     return {"Comment",
-            [](const ProjectBlocks& b, int n, Language) { return TableText(Row<Table>(b, n).comment); },
+            [](const ProjectBlocks& b, int n, Language) { return TableText(Record<Table>(b, n).comment); },
             [](ProjectBlocks& b, int n, std::string_view typed) {
-                return SetComment(Row<Table>(b, n).comment, typed);
+                return SetComment(Record<Table>(b, n).comment, typed);
             }};
 }
 
@@ -304,6 +323,134 @@ const TableField kFstCntFields[] = {
     KT7_COMMENT_FIELDS(&ProjectBlocks::fastCounters),
 };
 
+// Clock alarms: a weekly alarm's row holds its four channels, fields numbered by channel.
+template <int Channel>
+WeeklyAlarmChannel& AlarmChannel(ProjectBlocks& b, int n) {
+    return Row<&ProjectBlocks::weeklyAlarms>(b, n)[Channel - 1];
+}
+template <int Channel>
+const WeeklyAlarmChannel& AlarmChannel(const ProjectBlocks& b, int n) {
+    return Row<&ProjectBlocks::weeklyAlarms>(b, n)[Channel - 1];
+}
+
+template <int Channel, auto Flag>
+constexpr TableField AlarmFlagField(const char* name) {
+    return {name,
+            [](const ProjectBlocks& b, int n, Language l) {
+                return std::string(YesNoText(AlarmChannel<Channel>(b, n).*Flag, l));
+            },
+            [](ProjectBlocks& b, int n, std::string_view typed) {
+                return Choose(typed, kYesNoItems, [&](int item) {
+                    AlarmChannel<Channel>(b, n).*Flag = item;
+                    return TableEdit::Stored();
+                });
+            },
+            kYesNoItems,
+            nullptr,
+            [](const ProjectBlocks& b, int n) { return AlarmChannel<Channel>(b, n).*Flag == 1; }};
+}
+
+template <int Channel, AlarmSwitch Which>
+constexpr TableField AlarmTimeField(const char* name) {
+    return {name,
+            [](const ProjectBlocks& b, int n, Language) {
+                const WeeklyAlarmChannel& channel = AlarmChannel<Channel>(b, n);
+                return AlarmTimeText(Which == AlarmSwitch::On ? channel.onTime : channel.offTime);
+            },
+            [](ProjectBlocks& b, int n, std::string_view typed) {
+                return SetAlarmTime(AlarmChannel<Channel>(b, n), Which, typed);
+            },
+            {},
+            kAlarmTimeNeedsSwitch};
+}
+
+template <int Channel, int Weekday>
+constexpr TableField AlarmWeekdayField(const char* name) {
+    return {
+        name,
+        [](const ProjectBlocks& b, int n, Language l) {
+            return std::string(YesNoText(AlarmChannel<Channel>(b, n).weekdays[Weekday - 1], l));
+        },
+        [](ProjectBlocks& b, int n, std::string_view typed) {
+            return Choose(typed, kYesNoItems, [&](int item) {
+                return SetAlarmWeekday(AlarmChannel<Channel>(b, n), Weekday, item == 1);
+            });
+        },
+        kYesNoItems,
+        kAlarmWeekdayNeedsSwitch,
+        [](const ProjectBlocks& b, int n) { return AlarmChannel<Channel>(b, n).weekdays[Weekday - 1] == 1; }};
+}
+
+template <int Channel>
+constexpr TableField AlarmCommentField(const char* name) {
+    return {name,
+            [](const ProjectBlocks& b, int n, Language) {
+                return TableText(AlarmChannel<Channel>(b, n).comment);
+            },
+            [](ProjectBlocks& b, int n, std::string_view typed) {
+                return SetComment(AlarmChannel<Channel>(b, n).comment, typed);
+            }};
+}
+
+#define KT7_ALARM_CHANNEL_FIELDS(k)                                                           \
+    AlarmFlagField<k, &WeeklyAlarmChannel::lcdProg>("LcdProg" #k),                            \
+        AlarmFlagField<k, &WeeklyAlarmChannel::on>("On" #k),                                  \
+        AlarmTimeField<k, AlarmSwitch::On>("OnTime" #k),                                      \
+        AlarmFlagField<k, &WeeklyAlarmChannel::off>("Off" #k),                                \
+        AlarmTimeField<k, AlarmSwitch::Off>("OffTime" #k), AlarmWeekdayField<k, 1>("Mon" #k), \
+        AlarmWeekdayField<k, 2>("Tue" #k), AlarmWeekdayField<k, 3>("Wed" #k),                 \
+        AlarmWeekdayField<k, 4>("Thr" #k), AlarmWeekdayField<k, 5>("Fri" #k),                 \
+        AlarmWeekdayField<k, 6>("Sat" #k), AlarmWeekdayField<k, 7>("Sun" #k),                 \
+        AlarmCommentField<k>("Comment" #k)
+
+// The alarm's ladder comment is kept with its first channel.
+const TableField kRTCWAFields[] = {
+    KT7_ALARM_CHANNEL_FIELDS(1),
+    KT7_ALARM_CHANNEL_FIELDS(2),
+    KT7_ALARM_CHANNEL_FIELDS(3),
+    KT7_ALARM_CHANNEL_FIELDS(4),
+    LadderCommentField<&ProjectBlocks::weeklyAlarms>(),
+    LcField<&ProjectBlocks::weeklyAlarms>(),
+};
+
+#undef KT7_ALARM_CHANNEL_FIELDS
+
+template <auto Part, DatePart Kind>
+TableField DatePartField(const char* name) {
+    return {name,
+            [](const ProjectBlocks& b, int n, Language) {
+                return DatePartText(Kind, Record<&ProjectBlocks::yearlyAlarms>(b, n).*Part);
+            },
+            [](ProjectBlocks& b, int n, std::string_view typed) {
+                return Choose(typed, DatePartItems(Kind), [&](int item) {
+                    return SetDatePart(Record<&ProjectBlocks::yearlyAlarms>(b, n).*Part, Kind, item);
+                });
+            },
+            DatePartItems(Kind)};
+}
+
+const TableField kRTCYAFields[] = {
+    {"LcdProg",
+     [](const ProjectBlocks& b, int n, Language l) {
+         return std::string(YesNoText(Record<&ProjectBlocks::yearlyAlarms>(b, n).lcdProg, l));
+     },
+     [](ProjectBlocks& b, int n, std::string_view typed) {
+         return Choose(typed, kYesNoItems, [&](int item) {
+             Record<&ProjectBlocks::yearlyAlarms>(b, n).lcdProg = item;
+             return TableEdit::Stored();
+         });
+     },
+     kYesNoItems, nullptr,
+     [](const ProjectBlocks& b, int n) { return Record<&ProjectBlocks::yearlyAlarms>(b, n).lcdProg == 1; }},
+    DatePartField<&YearlyAlarmRecord::onDay, DatePart::Day>("OnDay"),
+    DatePartField<&YearlyAlarmRecord::onMonth, DatePart::Month>("OnMonth"),
+    DatePartField<&YearlyAlarmRecord::onYear, DatePart::Year>("OnYear"),
+    DatePartField<&YearlyAlarmRecord::offDay, DatePart::Day>("OffDay"),
+    DatePartField<&YearlyAlarmRecord::offMonth, DatePart::Month>("OffMonth"),
+    DatePartField<&YearlyAlarmRecord::offYear, DatePart::Year>("OffYear"),
+    KT7_COMMENT_FIELDS(&ProjectBlocks::yearlyAlarms),
+};
+
 #undef KT7_COMMENT_FIELDS
 
 // A table is named and counted as the element kind whose parameters it holds.
@@ -326,6 +473,8 @@ const TableFields kTables[] = {
     KindTable(kTmrTick, kTmrTickFields),
     KindTable(kCnt, kCntFields),
     KindTable(kFstCnt, kFstCntFields),
+    KindTable(kRTCWA, kRTCWAFields),
+    KindTable(kRTCYA, kRTCYAFields),
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The weekly and yearly alarm rules.
+// The weekly and yearly alarm states and the value rules of the two alarm tables.
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "core/tables/TableEditExpect.h"
+#include "model/Calendar.h"
 #include "tables/ClockAlarmRules.h"
 
 namespace kt7 {
@@ -102,6 +104,17 @@ TEST_F(WeeklyAlarmTest, OutOfRangeValuesFollowTheRecencyRule) {
     }
 }
 
+TEST_F(WeeklyAlarmTest, OnBeforeMidnightOffAfterItSpansTheNight) {
+    Channel(1, 1, Minute(22, 0), 0, 0, {kSunday});
+    Channel(2, 0, 0, 1, Minute(6, 0), {kMonday});  // the week wraps from Sunday night to Monday
+    EXPECT_FALSE(WeeklyAlarmState(channels, kSunday, Minute(21, 59)));
+    EXPECT_TRUE(WeeklyAlarmState(channels, kSunday, Minute(23, 59)));
+    EXPECT_TRUE(WeeklyAlarmState(channels, kMonday, Minute(0, 0)));
+    EXPECT_TRUE(WeeklyAlarmState(channels, kMonday, Minute(5, 59)));
+    EXPECT_FALSE(WeeklyAlarmState(channels, kMonday, Minute(6, 0)));
+    EXPECT_FALSE(WeeklyAlarmState(channels, kSaturday, Minute(23, 0)));
+}
+
 YearlyAlarmRecord Yearly(int onDay, int onMonth, int onYear, int offDay, int offMonth, int offYear) {
     YearlyAlarmRecord record{};
     record.onDay = onDay;
@@ -135,6 +148,35 @@ TEST(YearlyAlarmTest, Rules) {
             << c.year << "-" << c.month << "-" << c.day;
 }
 
+TEST(YearlyAlarmTest, DatedAlarmRunsOverTheYearsEnd) {
+    const YearlyAlarmRecord holidays = Yearly(20, 12, 12, 6, 1, 13);  // 20.12.2020 … 06.01.2021
+    EXPECT_FALSE(YearlyAlarmState(holidays, 12, 12, 19));
+    EXPECT_TRUE(YearlyAlarmState(holidays, 12, 12, 31));
+    EXPECT_TRUE(YearlyAlarmState(holidays, 13, 1, 1));
+    EXPECT_TRUE(YearlyAlarmState(holidays, 13, 1, 6));
+    EXPECT_FALSE(YearlyAlarmState(holidays, 13, 1, 7));
+}
+
+// Counted over the real days of a year, as the simulated clock passes them.
+int DaysOn(const YearlyAlarmRecord& record, int year) {
+    int days = 0;
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 1; day <= MonthLength(month, year); ++day)
+            days += YearlyAlarmState(record, year - kYearlyAlarmBaseYear, month, day) ? 1 : 0;
+    return days;
+}
+
+TEST(YearlyAlarmTest, TwentyNinthOfFebruaryComesOnlyInLeapYears) {
+    const YearlyAlarmRecord leapDay = Yearly(29, 2, 0, 29, 2, 0);
+    EXPECT_EQ(DaysOn(leapDay, 2024), 1);
+    EXPECT_EQ(DaysOn(leapDay, 2023), 0);
+    EXPECT_EQ(DaysOn(leapDay, 2100 - 4), 1);
+    // Through the end of February: 29 days in a leap year, 28 in another.
+    const YearlyAlarmRecord february = Yearly(1, 2, 0, 29, 2, 0);
+    EXPECT_EQ(DaysOn(february, 2024), 29);
+    EXPECT_EQ(DaysOn(february, 2025), 28);
+}
+
 TEST(YearlyAlarmTest, ProjectLookupRangeChecksTheAlarmNumber) {
     ProjectBlocks* blocks = new ProjectBlocks{};
     blocks->yearlyAlarms[7][0] = Yearly(1, 0, 0, 0, 0, 0);
@@ -143,6 +185,77 @@ TEST(YearlyAlarmTest, ProjectLookupRangeChecksTheAlarmNumber) {
     EXPECT_FALSE(YearlyAlarmState(*blocks, 0, 1, 1, 1));
     EXPECT_FALSE(WeeklyAlarmState(*blocks, 9, 1, 0));
     delete blocks;
+}
+
+TEST(AlarmTimeTest, TextShowsHoursAndMinutesAndDamagedValuesAsNumbers) {
+    const std::pair<int32_t, const char*> cases[] = {
+        {0, "00:00"}, {450, "07:30"}, {1439, "23:59"}, {1440, "1440"}, {99 * 60 + 99, "6039"}, {-1, "-1"},
+    };
+    for (const auto& [minutes, text] : cases) EXPECT_EQ(AlarmTimeText(minutes), text) << minutes;
+}
+
+TEST(AlarmTimeTest, TypedTimesAreStoredOrRefusedWithWrongTimeValue) {
+    WeeklyAlarmChannel channel{};
+    channel.on = channel.off = 1;
+    const std::pair<const char*, int32_t> stored[] = {
+        {"07:30", 450}, {"0730", 450}, {"7:30", 450}, {"23:59", 1439}, {"00:00", 0}, {"  :  ", 0},
+    };
+    for (const auto& [typed, minutes] : stored) {
+        channel.onTime = 1;
+        test::ExpectEdit(SetAlarmTime(channel, AlarmSwitch::On, typed), EditOutcome::Stored, std::nullopt);
+        EXPECT_EQ(channel.onTime, minutes) << typed;
+    }
+    channel.offTime = 17 * 60;
+    for (const char* typed : {"24:00", "12:60", "99:99", "123:45", "ab:cd", "-1:00"})
+        test::ExpectRefusedUnchanged<WeeklyAlarmChannel>(
+            channel, MessageId::WrongTimeValue,
+            [&](WeeklyAlarmChannel& c) { return SetAlarmTime(c, AlarmSwitch::Off, typed); });
+}
+
+TEST(AlarmTimeTest, TimesAndWeekdaysWaitForTheirSwitch) {
+    WeeklyAlarmChannel channel{};
+    channel.onTime = 5;
+    test::ExpectRefusedUnchanged<WeeklyAlarmChannel>(channel, std::nullopt, [](WeeklyAlarmChannel& c) {
+        return SetAlarmTime(c, AlarmSwitch::On, "08:00");
+    });
+    test::ExpectRefusedUnchanged<WeeklyAlarmChannel>(
+        channel, std::nullopt, [](WeeklyAlarmChannel& c) { return SetAlarmWeekday(c, 1, true); });
+    channel.off = 1;  // OFF alone lets the weekdays change, but not the ON time
+    test::ExpectRefusedUnchanged<WeeklyAlarmChannel>(channel, std::nullopt, [](WeeklyAlarmChannel& c) {
+        return SetAlarmTime(c, AlarmSwitch::On, "08:00");
+    });
+    test::ExpectEdit(SetAlarmWeekday(channel, kSunday, true), EditOutcome::Stored, std::nullopt);
+    EXPECT_EQ(channel.weekdays[kSunday - 1], 1);
+    test::ExpectRefusedUnchanged<WeeklyAlarmChannel>(
+        channel, std::nullopt, [](WeeklyAlarmChannel& c) { return SetAlarmWeekday(c, 8, true); });
+}
+
+TEST(DatePartTest, ItemsTextsAndDamagedValues) {
+    EXPECT_EQ(DatePartItems(DatePart::Day).size(), 32u);
+    EXPECT_EQ(DatePartItems(DatePart::Month).size(), 13u);
+    EXPECT_EQ(DatePartItems(DatePart::Year).size(), 92u);
+    struct Case {
+        DatePart part;
+        int32_t stored;
+        const char* text;
+    } cases[] = {
+        {DatePart::Day, 0, "---"},    {DatePart::Day, 31, "31"},    {DatePart::Day, 40, "40"},
+        {DatePart::Month, 12, "12"},  {DatePart::Month, -1, "-1"},  {DatePart::Year, 0, "---"},
+        {DatePart::Year, 1, "9"},     {DatePart::Year, 2, "10"},    {DatePart::Year, 91, "99"},
+        {DatePart::Year, 92, "2100"}, {DatePart::Year, -1, "2007"}, {DatePart::Year, INT32_MAX, "2147485655"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DatePartText(c.part, c.stored), c.text) << c.stored;
+}
+
+TEST(DatePartTest, ChosenItemIsStoredAndOtherIndexesChangeNothing) {
+    YearlyAlarmRecord record = Yearly(0, 0, 0, 0, 0, 0);
+    test::ExpectEdit(SetDatePart(record.onDay, DatePart::Day, 31), EditOutcome::Stored, std::nullopt);
+    test::ExpectEdit(SetDatePart(record.onMonth, DatePart::Month, 2), EditOutcome::Stored, std::nullopt);
+    EXPECT_EQ(record.onDay, 31);  // 31 February is kept: no check across the parts
+    for (const auto& [part, item] :
+         {std::pair{DatePart::Day, 32}, {DatePart::Month, 13}, {DatePart::Year, 92}, {DatePart::Year, -1}})
+        test::ExpectRefusedUnchanged<YearlyAlarmRecord>(
+            record, std::nullopt, [&](YearlyAlarmRecord& r) { return SetDatePart(r.onYear, part, item); });
 }
 
 }  // namespace

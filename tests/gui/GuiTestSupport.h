@@ -64,6 +64,7 @@ class DialogScript {
         services.runDialog = Runner();
         services.chooseFile = [](QWidget*, bool) { return QString(); };
         services.tableWindow = [](WindowId) { return TableWindowOpener(); };
+        services.startupSplash = false;
         return services;
     }
 

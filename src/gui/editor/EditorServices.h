@@ -30,6 +30,9 @@ struct EditorServices {
     DialogRunner runDialog;
     // The opener of a table window; an empty function while the window is not part of the program.
     std::function<TableWindowOpener(WindowId id)> tableWindow;
+    // Whether start-up shows the splash. Scripted GUI runs turn it off: its coming and going moves
+    // the activation between windows at a moment that depends on the machine's load.
+    bool startupSplash = true;
 };
 
 // The file dialog, the Qt serial port, modal runs and the program's own table windows.

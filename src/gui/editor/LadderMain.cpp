@@ -589,7 +589,7 @@ void TMainForm::ShowSplashNow(bool show) {
 void TMainForm::Timer3Timer() {
     --startupCountdown_;
     ++startupTicks_;
-    if (startupTicks_ == 2) ShowSplashNow(true);
+    if (startupTicks_ == 2 && services_.startupSplash) ShowSplashNow(true);
     if (startupCountdown_ == 1) ShowSplashNow(false);
     if (startupCountdown_ < 0) {
         timer3_.stop();

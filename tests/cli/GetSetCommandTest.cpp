@@ -187,5 +187,52 @@ TEST_F(GetSetCommandTest, YearlyAlarmDatesSetAndGet) {
     EXPECT_EQ(ReadText(file_), original);
 }
 
+TEST_F(GetSetCommandTest, CounterComparatorsSetThenGet) {
+    const auto result = Set({"CntCmp7.ParameterB=CntCmpPrst", "CntCmp7.ParameterBNo=12", "CntCmp7.Offset=-5",
+                             "CntCmp7.Operator=<>, !=", "CntCmp7.Preset=20", "CntCmp7.MaxSET=5"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, std::string(MessageString(MessageId::MaxSetBelowPreset, Language::English)) + "\n");
+    EXPECT_EQ(Get("CntCmp7"),
+              "CntCmp7.ParameterA=Cnt\n"
+              "CntCmp7.ParameterANo=1\n"
+              "CntCmp7.Offset=-5\n"
+              "CntCmp7.Operator=<>, !=\n"
+              "CntCmp7.ParameterB=CntCmpPrst\n"
+              "CntCmp7.ParameterBNo=12\n"
+              "CntCmp7.LadderComment=\n"
+              "CntCmp7.LC=No\n"
+              "CntCmp7.Comment=\n"
+              "CntCmp7.Preset=5\n"
+              "CntCmp7.MinSET=0\n"
+              "CntCmp7.MaxSET=5\n"
+              "CntCmp7.PresetComment=\n");
+    const std::string original = ReadText(file_);
+    const auto refused = Set({"CntCmp7.Operator=>", "CntCmp7.Offset=10000"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("Valid range: -9999...9999. Enter a new value..."), std::string::npos)
+        << refused.err;
+    EXPECT_EQ(ReadText(file_), original);
+}
+
+TEST_F(GetSetCommandTest, ModbusSettingsSetThenGet) {
+    const auto result = Set({"NetIn.SlaveAddress=255", "NetIn.BaudRate=19200", "NetIn.MasterCanWrite=Yes",
+                             "NetIn.ResponseDelay=7", "NetIn5.LadderComment=Pump"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::string netIn = Get("NetIn");
+    for (const char* line : {"NetIn5.LC=Yes\n", "NetIn48.Comment=\n",
+                             "NetIn.SlaveAddress=255\nNetIn.BaudRate=19200\n"
+                             "NetIn.StopBitsParity=1 Stop Bit, Even Parity\nNetIn.MasterCanRead=No\n"
+                             "NetIn.MasterCanWrite=Yes\nNetIn.ResponseDelay=007\n"})
+        EXPECT_NE(netIn.find(line), std::string::npos) << line << netIn;
+    const std::string original = ReadText(file_);
+    for (const char* bad : {"NetIn.SlaveAddress=0", "NetIn.ResponseDelay=251"}) {
+        const auto refused = Set({"NetIn.BaudRate=9600", bad});
+        EXPECT_EQ(refused.exitCode, 1) << bad;
+        EXPECT_EQ(ReadText(file_), original) << bad;
+    }
+    EXPECT_EQ(Set({"NetIn.SlaveAddress=256"}).err,
+              std::string(MessageString(MessageId::ValidSlaveAddressRange, Language::English)) + "\n");
+}
+
 }  // namespace
 }  // namespace kt7

@@ -16,16 +16,22 @@ const char* CountDirectionText(const CounterParams& counter, Language language) 
     return kCountDirectionItems[counter.countDirection == kCountDown ? 1 : 0].In(language);
 }
 
+int32_t CounterValueOf(int32_t preset, int32_t minSet, int32_t maxSet, CounterValue which) {
+    return which == CounterValue::Preset ? preset : which == CounterValue::MinSet ? minSet : maxSet;
+}
+
 int32_t CounterValueOf(const CounterParams& counter, CounterValue which) {
-    return which == CounterValue::Preset   ? counter.preset
-           : which == CounterValue::MinSet ? counter.minSet
-                                           : counter.maxSet;
+    return CounterValueOf(counter.preset, counter.minSet, counter.maxSet, which);
+}
+
+bool CounterValueShownRed(int32_t minSet, int32_t maxSet, CounterValue which) {
+    return which == CounterValue::MinSet   ? minSet != 0
+           : which == CounterValue::MaxSet ? maxSet != kCounterPresetMaximum
+                                           : false;
 }
 
 bool CounterValueShownRed(const CounterParams& counter, CounterValue which) {
-    return which == CounterValue::MinSet   ? counter.minSet != 0
-           : which == CounterValue::MaxSet ? counter.maxSet != kCounterPresetMaximum
-                                           : false;
+    return CounterValueShownRed(counter.minSet, counter.maxSet, which);
 }
 
 TableEdit SetCountDirection(CounterParams& counter, bool down) {
@@ -38,7 +44,7 @@ TableEdit SetCounterRetentive(CounterParams& counter, bool retentive) {
     return TableEdit::Stored();
 }
 
-TableEdit SetCounterValue(CounterParams& counter, CounterValue which, std::string_view typed) {
+TableEdit SetCounterValue(PresetLimits counter, CounterValue which, std::string_view typed) {
     const auto v = ReadEnteredNumber(typed, kCounterPresetMask);
     const MessageText refusal = MessageText::Of(RangeMessage(which));
     if (!v) return TableEdit::Refused(refusal);

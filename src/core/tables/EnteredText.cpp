@@ -94,4 +94,9 @@ std::optional<int> ReadListItem(std::string_view text, std::span<const Bilingual
     return std::nullopt;
 }
 
+std::string ListItemText(std::span<const BilingualText> items, int32_t stored, Language language) {
+    if (stored < 0 || stored >= static_cast<int32_t>(items.size())) return std::to_string(stored);
+    return items[static_cast<size_t>(stored)].In(language);
+}
+
 }  // namespace kt7

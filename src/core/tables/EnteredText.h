@@ -40,5 +40,7 @@ bool SameIgnoringCase(std::string_view a, std::string_view b);
 // Index of the item whose English or Turkish caption equals the text (blanks around it ignored,
 // letters compared without case); nothing when no item matches.
 std::optional<int> ReadListItem(std::string_view text, std::span<const BilingualText> items);
+// The caption of item `stored`; the number itself when it names no item (a value from a file).
+std::string ListItemText(std::span<const BilingualText> items, int32_t stored, Language language);
 
 }  // namespace kt7

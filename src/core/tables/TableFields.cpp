@@ -5,12 +5,14 @@
 #include "lang/Messages.h"
 #include "model/OperandKinds.h"
 #include "tables/ClockAlarmRules.h"
+#include "tables/CounterComparatorRules.h"
 #include "tables/CounterRules.h"
 #include "tables/DiscreteInputRules.h"
 #include "tables/EnteredText.h"
 #include "tables/FastCounterRules.h"
 #include "tables/FlagRules.h"
 #include "tables/LadderCommentRules.h"
+#include "tables/ModbusRules.h"
 #include "tables/OutputRules.h"
 #include "tables/TimerRules.h"
 
@@ -451,6 +453,144 @@ const TableField kRTCYAFields[] = {
     KT7_COMMENT_FIELDS(&ProjectBlocks::yearlyAlarms),
 };
 
+// Counter comparators: the comparator table's columns, then the preset page's.
+template <CntCmpParameter Which>
+constexpr TableField CntCmpKindField(const char* name) {
+    return {name,
+            [](const ProjectBlocks& b, int n, Language) {
+                return CntCmpKindText(Row<&ProjectBlocks::counterComparators>(b, n), Which);
+            },
+            [](ProjectBlocks& b, int n, std::string_view typed) {
+                return Choose(typed, kCntCmpKindItems, [&](int item) {
+                    return SetCntCmpKind(Row<&ProjectBlocks::counterComparators>(b, n), Which, item);
+                });
+            },
+            kCntCmpKindItems,
+            nullptr,
+            [](const ProjectBlocks& b, int n) {
+                return CntCmpKindShownRed(Row<&ProjectBlocks::counterComparators>(b, n), Which);
+            }};
+}
+
+template <CntCmpParameter Which>
+constexpr TableField CntCmpNumberField(const char* name) {
+    return {name,
+            [](const ProjectBlocks& b, int n, Language) {
+                return std::to_string(CntCmpNumberOf(Row<&ProjectBlocks::counterComparators>(b, n), Which));
+            },
+            [](ProjectBlocks& b, int n, std::string_view typed) {
+                return Choose(typed, kCntCmpNumberItems, [&](int item) {
+                    return SetCntCmpNumber(Row<&ProjectBlocks::counterComparators>(b, n), Which, item);
+                });
+            },
+            kCntCmpNumberItems};
+}
+
+template <CounterValue Which>
+constexpr TableField CntCmpPresetField(const char* name) {
+    return {name,
+            [](const ProjectBlocks& b, int n, Language) {
+                const CntCmpRecord& record = Row<&ProjectBlocks::counterComparators>(b, n);
+                return std::to_string(CounterValueOf(record.preset, record.minSet, record.maxSet, Which));
+            },
+            [](ProjectBlocks& b, int n, std::string_view typed) {
+                return SetCounterValue(PresetLimitsOf(Row<&ProjectBlocks::counterComparators>(b, n)), Which,
+                                       typed);
+            },
+            {},
+            nullptr,
+            [](const ProjectBlocks& b, int n) {
+                const CntCmpRecord& record = Row<&ProjectBlocks::counterComparators>(b, n);
+                return CounterValueShownRed(record.minSet, record.maxSet, Which);
+            }};
+}
+
+const TableField kCntCmpFields[] = {
+    CntCmpKindField<CntCmpParameter::A>("ParameterA"),
+    CntCmpNumberField<CntCmpParameter::A>("ParameterANo"),
+    {"Offset",
+     [](const ProjectBlocks& b, int n, Language) {
+         return std::to_string(Row<&ProjectBlocks::counterComparators>(b, n).offset);
+     },
+     [](ProjectBlocks& b, int n, std::string_view typed) {
+         return SetCntCmpOffset(Row<&ProjectBlocks::counterComparators>(b, n), typed);
+     },
+     {},
+     nullptr,
+     [](const ProjectBlocks& b, int n) {
+         return CntCmpOffsetShownRed(Row<&ProjectBlocks::counterComparators>(b, n));
+     }},
+    {"Operator",
+     [](const ProjectBlocks& b, int n, Language) {
+         return CntCmpOperatorText(Row<&ProjectBlocks::counterComparators>(b, n));
+     },
+     [](ProjectBlocks& b, int n, std::string_view typed) {
+         return Choose(typed, kCntCmpOperatorItems, [&](int item) {
+             return SetCntCmpOperator(Row<&ProjectBlocks::counterComparators>(b, n), item);
+         });
+     },
+     kCntCmpOperatorItems, nullptr,
+     [](const ProjectBlocks& b, int n) {
+         return CntCmpOperatorShownRed(Row<&ProjectBlocks::counterComparators>(b, n));
+     }},
+    CntCmpKindField<CntCmpParameter::B>("ParameterB"),
+    CntCmpNumberField<CntCmpParameter::B>("ParameterBNo"),
+    KT7_COMMENT_FIELDS(&ProjectBlocks::counterComparators),
+    CntCmpPresetField<CounterValue::Preset>("Preset"),
+    CntCmpPresetField<CounterValue::MinSet>("MinSET"),
+    CntCmpPresetField<CounterValue::MaxSet>("MaxSET"),
+    {"PresetComment",
+     [](const ProjectBlocks& b, int n, Language) {
+         return TableText(Row<&ProjectBlocks::counterComparators>(b, n).presetComment);
+     },
+     [](ProjectBlocks& b, int n, std::string_view typed) {
+         return SetComment(Row<&ProjectBlocks::counterComparators>(b, n).presetComment, typed);
+     }},
+};
+
+// MODBUS: the network inputs carry notes only; the slave settings belong to their table.
+const TableField kNetInFields[] = {KT7_COMMENT_FIELDS(&ProjectBlocks::netInputs)};
+
+// A check box of the slave settings, as "No" / "Yes".
+template <auto Flag>
+constexpr TableField ModbusFlagField(const char* name) {
+    return {name,
+            [](const ProjectBlocks& b, int, Language l) {
+                return std::string(YesNoText(b.modbusSlave.*Flag, l));
+            },
+            [](ProjectBlocks& b, int, std::string_view typed) {
+                return Choose(typed, kYesNoItems, [&](int item) {
+                    b.modbusSlave.*Flag = item;
+                    return TableEdit::Stored();
+                });
+            },
+            kYesNoItems};
+}
+
+const TableField kNetInSettings[] = {
+    {"SlaveAddress",
+     [](const ProjectBlocks& b, int, Language) { return ModbusNumberText(b.modbusSlave.slaveAddress); },
+     [](ProjectBlocks& b, int, std::string_view typed) { return SetSlaveAddress(b.modbusSlave, typed); }},
+    {"BaudRate", [](const ProjectBlocks& b, int, Language l) { return ModbusBaudRateText(b.modbusSlave, l); },
+     [](ProjectBlocks& b, int, std::string_view typed) {
+         return Choose(typed, kModbusBaudRateItems,
+                       [&](int item) { return SetModbusBaudRate(b.modbusSlave, item); });
+     },
+     kModbusBaudRateItems},
+    {"StopBitsParity",
+     [](const ProjectBlocks& b, int, Language l) { return ModbusStopBitsParityText(b.modbusSlave, l); },
+     [](ProjectBlocks& b, int, std::string_view typed) {
+         return Choose(typed, kModbusStopBitsParityItems,
+                       [&](int item) { return SetModbusStopBitsParity(b.modbusSlave, item); });
+     },
+     kModbusStopBitsParityItems},
+    ModbusFlagField<&ModbusSlaveSettings::masterCanRead>("MasterCanRead"),
+    ModbusFlagField<&ModbusSlaveSettings::masterCanWrite>("MasterCanWrite"),
+    {"ResponseDelay",
+     [](const ProjectBlocks& b, int, Language) { return ModbusNumberText(b.modbusSlave.responseDelay); },
+     [](ProjectBlocks& b, int, std::string_view typed) { return SetResponseDelay(b.modbusSlave, typed); }},
+};
+
 #undef KT7_COMMENT_FIELDS
 
 // A table is named and counted as the element kind whose parameters it holds.
@@ -475,6 +615,8 @@ const TableFields kTables[] = {
     KindTable(kFstCnt, kFstCntFields),
     KindTable(kRTCWA, kRTCWAFields),
     KindTable(kRTCYA, kRTCYAFields),
+    KindTable(kCntCmp, kCntCmpFields),
+    KindTable(kNetIn, kNetInFields, kNetInSettings),
 };
 
 }  // namespace

@@ -97,14 +97,18 @@ TEST(TableFieldsTest, SettersReachTheirOwnRowOnly) {
     EXPECT_EQ(project.Blocks().timers[2].function, kTimerModeI);
 }
 
-// Red marks what differs from the usual value; in a new project only the passwords are marked.
+// Red marks what differs from the usual value; in a new project only the passwords are marked, and
+// the counter comparators' operator ">", drawn red as ">=" is.
 TEST(TableFieldsTest, RedCells) {
     Project project;
     for (const TableFields& table : AllTableFields())
         for (int number = 1; number <= table.count; ++number)
             for (const TableField& field : table.fields)
                 if (field.red != nullptr) {
-                    EXPECT_EQ(field.red(project.Blocks(), number), std::string(field.name) == "Password")
+                    const bool redWhenNew =
+                        std::string(field.name) == "Password" ||
+                        (std::string(table.name) == "CntCmp" && std::string(field.name) == "Operator");
+                    EXPECT_EQ(field.red(project.Blocks(), number), redWhenNew)
                         << table.name << number << "." << field.name;
                 }
 

@@ -234,5 +234,49 @@ TEST_F(GetSetCommandTest, ModbusSettingsSetThenGet) {
               std::string(MessageString(MessageId::ValidSlaveAddressRange, Language::English)) + "\n");
 }
 
+TEST_F(GetSetCommandTest, AnalogTablesSetThenGetAndRefuse) {
+    struct Case {
+        std::vector<std::string> assignments;
+        const char* element;
+        std::vector<std::string> shown;  // lines expected in the element's get output
+        std::string refused;             // an assignment refused afterwards, and its error
+        std::string error;
+    } cases[] = {
+        {{"AnIn2.Reading0V=-999", "AnIn2.Samples=16", "AnIn2.LCDFormat=# . #"},
+         "AnIn2",
+         {"AnIn2.Reading0V=-999\n", "AnIn2.Reading10V=1000\n", "AnIn2.Samples=16\n",
+          "AnIn2.LCDFormat=# . #\n"},
+         "AnIn2.Reading10V=-1000",
+         "Valid range: -999...1000. Enter a new value..."},
+        {{"AnCmp3.ParamA=AnIn", "AnCmp3.ParamANo=4", "AnCmp3.Function=(+) Hys", "AnCmp3.HysNo=9",
+          "AnCmp3.FtON=0.5"},
+         "AnCmp3",
+         {"AnCmp3.ParamA=AnIn\n", "AnCmp3.ParamANo=4\n", "AnCmp3.Function=(+) Hys\n",
+          "AnCmp3.HysNo=AnCmpHys9\n", "AnCmp3.FtON=00.5\n", "AnCmp3.FtOFF=00.0\n"},
+         "AnCmp3.FtOFF=25.1",
+         MessageString(MessageId::ValidFilterTime0To25, Language::English)},
+        {{"AnCmpPrst16.MinSET=200"},
+         "AnCmpPrst16",
+         {"AnCmpPrst16.Preset=200\n", "AnCmpPrst16.MinSET=200\n", "AnCmpPrst16.MaxSET=1000\n"},
+         "AnCmpPrst16.MinSET=-1000",
+         MessageString(MessageId::ValidRangeMinus999ToMaxSet, Language::English)},
+        {{"AnCmpHys1.Hysteresis=250", "AnCmpHys1.LCDFormat=# . ##"},
+         "AnCmpHys1",
+         {"AnCmpHys1.Hysteresis=250\n", "AnCmpHys1.MinSET=1\n", "AnCmpHys1.LCDFormat=# . ##\n"},
+         "AnCmpHys1.MinSET=0",
+         MessageString(MessageId::ValidRange1ToMaxSet, Language::English)},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Set(c.assignments).exitCode, 0) << c.element;
+        const std::string shown = Get(c.element);
+        for (const std::string& line : c.shown) EXPECT_NE(shown.find(line), std::string::npos) << shown;
+        const std::string saved = ReadText(file_);
+        const auto refused = Set({c.refused});
+        EXPECT_EQ(refused.exitCode, 1) << c.refused;
+        EXPECT_NE(refused.err.find(c.error), std::string::npos) << refused.err;
+        EXPECT_EQ(ReadText(file_), saved) << c.refused;
+    }
+}
+
 }  // namespace
 }  // namespace kt7

@@ -4,6 +4,8 @@
 
 #include "lang/Messages.h"
 #include "model/OperandKinds.h"
+#include "tables/AnalogComparatorRules.h"
+#include "tables/AnalogInputRules.h"
 #include "tables/ClockAlarmRules.h"
 #include "tables/CounterComparatorRules.h"
 #include "tables/CounterRules.h"
@@ -591,6 +593,172 @@ const TableField kNetInSettings[] = {
      [](ProjectBlocks& b, int, std::string_view typed) { return SetResponseDelay(b.modbusSlave, typed); }},
 };
 
+// Analog inputs, analog comparators, their presets and their hysteresis values.
+template <auto Table, auto Format>
+constexpr TableField AnalogLcdFormatField() {
+    return {"LCDFormat",
+            [](const ProjectBlocks& b, int n, Language l) {
+                return AnalogListText(kAnalogLcdFormatItems, kAnalogLcdFormatCount, Row<Table>(b, n).*Format,
+                                      l);
+            },
+            [](ProjectBlocks& b, int n, std::string_view typed) {
+                return Choose(typed, kAnalogLcdFormatItems,
+                              [&](int item) { return SetAnalogLcdFormat(Row<Table>(b, n).*Format, item); });
+            },
+            kAnalogLcdFormatItems};
+}
+
+template <auto Text>
+constexpr TableField AnalogCommentField() {
+    return {"Comment",
+            [](const ProjectBlocks& b, int n, Language) {
+                return TableText(Row<&ProjectBlocks::analogComparators>(b, n).*Text);
+            },
+            [](ProjectBlocks& b, int n, std::string_view typed) {
+                return SetComment(Row<&ProjectBlocks::analogComparators>(b, n).*Text, typed);
+            }};
+}
+
+template <AnalogReading Which>
+constexpr TableField AnalogReadingField(const char* name) {
+    return {name,
+            [](const ProjectBlocks& b, int n, Language) {
+                const AnalogInputParams& input = Row<&ProjectBlocks::analogInputs>(b, n);
+                return std::to_string(Which == AnalogReading::At0V ? input.reading0V : input.reading10V);
+            },
+            [](ProjectBlocks& b, int n, std::string_view typed) {
+                return SetAnalogReading(Row<&ProjectBlocks::analogInputs>(b, n), Which, typed);
+            }};
+}
+
+const TableField kAnInFields[] = {
+    AnalogReadingField<AnalogReading::At0V>("Reading0V"),
+    AnalogReadingField<AnalogReading::At10V>("Reading10V"),
+    {"Samples",
+     [](const ProjectBlocks& b, int n, Language l) {
+         return AnalogListText(kAnalogSampleItems, kAnalogSampleChoiceCount,
+                               Row<&ProjectBlocks::analogInputs>(b, n).samples, l);
+     },
+     [](ProjectBlocks& b, int n, std::string_view typed) {
+         return Choose(typed, kAnalogSampleItems, [&](int item) {
+             return SetAnalogSamples(Row<&ProjectBlocks::analogInputs>(b, n), item);
+         });
+     },
+     kAnalogSampleItems},
+    AnalogLcdFormatField<&ProjectBlocks::analogInputs, &AnalogInputParams::lcdFormat>(),
+    CommentField<&ProjectBlocks::analogInputs>(),
+};
+
+template <AnCmpParameter Which>
+constexpr TableField ComparatorTypeField(const char* name) {
+    return {
+        name,
+        [](const ProjectBlocks& b, int n, Language) {
+            const AnalogComparatorRecord& r = Row<&ProjectBlocks::analogComparators>(b, n);
+            return AnalogParameterTypeText(Which == AnCmpParameter::A ? r.parameterAType : r.parameterBType);
+        },
+        [](ProjectBlocks& b, int n, std::string_view typed) {
+            return Choose(typed, kAnalogParameterTypeItems, [&](int item) {
+                return SetComparatorParameterType(Row<&ProjectBlocks::analogComparators>(b, n), Which, item);
+            });
+        },
+        kAnalogParameterTypeItems};
+}
+
+template <AnCmpParameter Which>
+constexpr TableField ComparatorNumberField(const char* name) {
+    return {name,
+            [](const ProjectBlocks& b, int n, Language) {
+                const AnalogComparatorRecord& r = Row<&ProjectBlocks::analogComparators>(b, n);
+                return std::to_string(Which == AnCmpParameter::A ? r.parameterANumber : r.parameterBNumber);
+            },
+            [](ProjectBlocks& b, int n, std::string_view typed) {
+                return SetComparatorParameterNumber(Row<&ProjectBlocks::analogComparators>(b, n), Which,
+                                                    typed);
+            },
+            {},
+            "the number must name a parameter of its type: PTC 1-2, AnIn 1-4, AnCmpPrst 1-16"};
+}
+
+template <auto Delay>
+constexpr TableField ComparatorDelayField(const char* name) {
+    return {name,
+            [](const ProjectBlocks& b, int n, Language) {
+                return ComparatorDelayText(Row<&ProjectBlocks::analogComparators>(b, n).*Delay);
+            },
+            [](ProjectBlocks& b, int n, std::string_view typed) {
+                return SetComparatorDelay(Row<&ProjectBlocks::analogComparators>(b, n).*Delay, typed);
+            }};
+}
+
+const TableField kAnCmpFields[] = {
+    ComparatorTypeField<AnCmpParameter::A>("ParamA"),
+    ComparatorNumberField<AnCmpParameter::A>("ParamANo"),
+    {"Function",
+     [](const ProjectBlocks& b, int n, Language) {
+         return AnalogFunctionText(Row<&ProjectBlocks::analogComparators>(b, n).function);
+     },
+     [](ProjectBlocks& b, int n, std::string_view typed) {
+         return Choose(typed, kAnalogFunctionItems, [&](int item) {
+             return SetComparatorFunction(Row<&ProjectBlocks::analogComparators>(b, n), item);
+         });
+     },
+     kAnalogFunctionItems},
+    ComparatorTypeField<AnCmpParameter::B>("ParamB"),
+    ComparatorNumberField<AnCmpParameter::B>("ParamBNo"),
+    {"HysNo",
+     [](const ProjectBlocks& b, int n, Language) {
+         return HysteresisNumberText(Row<&ProjectBlocks::analogComparators>(b, n));
+     },
+     [](ProjectBlocks& b, int n, std::string_view typed) {
+         return SetComparatorHysteresisNumber(Row<&ProjectBlocks::analogComparators>(b, n), typed);
+     },
+     {},
+     "the hysteresis number (1-16) is used only by the functions (+) Hys and (-) Hys"},
+    ComparatorDelayField<&AnalogComparatorRecord::ftOn>("FtON"),
+    ComparatorDelayField<&AnalogComparatorRecord::ftOff>("FtOFF"),
+    KT7_COMMENT_FIELDS(&ProjectBlocks::analogComparators),
+};
+
+template <auto Setter, auto ValueOf, auto ShownRed, AnalogSetValue Which>
+constexpr TableField AnalogSetValueField(const char* name) {
+    return {name,
+            [](const ProjectBlocks& b, int n, Language) {
+                return std::to_string(ValueOf(Row<&ProjectBlocks::analogComparators>(b, n), Which));
+            },
+            [](ProjectBlocks& b, int n, std::string_view typed) {
+                return Setter(Row<&ProjectBlocks::analogComparators>(b, n), Which, typed);
+            },
+            {},
+            nullptr,
+            [](const ProjectBlocks& b, int n) {
+                return ShownRed(Row<&ProjectBlocks::analogComparators>(b, n), Which);
+            }};
+}
+#define KT7_PRESET_FIELD(which, name) \
+    AnalogSetValueField<SetPresetValue, PresetValueOf, PresetShownRed, which>(name)
+#define KT7_HYSTERESIS_FIELD(which, name) \
+    AnalogSetValueField<SetHysteresisValue, HysteresisValueOf, HysteresisShownRed, which>(name)
+
+const TableField kAnCmpPrstFields[] = {
+    KT7_PRESET_FIELD(AnalogSetValue::Value, "Preset"),
+    KT7_PRESET_FIELD(AnalogSetValue::MinSet, "MinSET"),
+    KT7_PRESET_FIELD(AnalogSetValue::MaxSet, "MaxSET"),
+    AnalogLcdFormatField<&ProjectBlocks::analogComparators, &AnalogComparatorRecord::presetLcdFormat>(),
+    AnalogCommentField<&AnalogComparatorRecord::presetComment>(),
+};
+
+const TableField kAnCmpHysFields[] = {
+    KT7_HYSTERESIS_FIELD(AnalogSetValue::Value, "Hysteresis"),
+    KT7_HYSTERESIS_FIELD(AnalogSetValue::MinSet, "MinSET"),
+    KT7_HYSTERESIS_FIELD(AnalogSetValue::MaxSet, "MaxSET"),
+    AnalogLcdFormatField<&ProjectBlocks::analogComparators, &AnalogComparatorRecord::hysteresisLcdFormat>(),
+    AnalogCommentField<&AnalogComparatorRecord::hysteresisComment>(),
+};
+
+#undef KT7_PRESET_FIELD
+#undef KT7_HYSTERESIS_FIELD
+
 #undef KT7_COMMENT_FIELDS
 
 // A table is named and counted as the element kind whose parameters it holds.
@@ -617,6 +785,10 @@ const TableFields kTables[] = {
     KindTable(kRTCYA, kRTCYAFields),
     KindTable(kCntCmp, kCntCmpFields),
     KindTable(kNetIn, kNetInFields, kNetInSettings),
+    {"AnIn", kAnalogInputCount, kAnInFields, {}},
+    KindTable(kAnCmp, kAnCmpFields),
+    {"AnCmpPrst", kAnalogComparatorCount, kAnCmpPrstFields, {}},
+    {"AnCmpHys", kAnalogComparatorCount, kAnCmpHysFields, {}},
 };
 
 }  // namespace

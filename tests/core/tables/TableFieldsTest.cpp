@@ -31,6 +31,12 @@ TEST(TableFieldsTest, ElementNames) {
         EXPECT_EQ(element->number, c.number);
     }
     EXPECT_EQ(ElementName(*FindTableElement("tmr7")), "Tmr7");
+    // Names that begin with another table's name find their own table.
+    EXPECT_EQ(ElementName(*FindTableElement("ancmpprst16")), "AnCmpPrst16");
+    EXPECT_EQ(ElementName(*FindTableElement("AnCmpHys1")), "AnCmpHys1");
+    EXPECT_EQ(ElementName(*FindTableElement("ANCMP16")), "AnCmp16");
+    EXPECT_EQ(ElementName(*FindTableElement("AnIn4")), "AnIn4");
+    EXPECT_FALSE(FindTableElement("AnIn5"));
 }
 
 TEST(TableFieldsTest, FieldNamesAreUniqueAndFoundWithoutCase) {
@@ -61,6 +67,12 @@ TEST(TableFieldsTest, EveryCellTextSetsBackWithoutChange) {
         blocks.passwordFlags[0].password.Set("0A0B");
         blocks.auxiliaryRelays[0].ladderComment.Set("Fan \xFE");
         blocks.auxiliaryRelays[0].showLadderComment = 1;
+        blocks.analogInputs[1].reading0V = -45;
+        blocks.analogComparators[3].function = kAnalogHysteresisMinus;
+        blocks.analogComparators[3].hysteresisNumber = 12;
+        blocks.analogComparators[3].ftOn = 5;
+        blocks.analogComparators[4].presetMinSet = -999;
+        blocks.analogComparators[4].preset = -7;
         const Project before = project;
         for (const TableFields& table : AllTableFields()) {
             for (int number = 0; number <= table.count; ++number) {
@@ -135,6 +147,11 @@ TEST(TableFieldsTest, RedCells) {
         {{"Cnt1.MaxSET=100"}, "Cnt1.MaxSET", true},
         {{"Cnt1.MinSET=20"}, "Cnt1.Preset", false},
         {{"FstCnt1.LadderComment=x", "FstCnt1.LC=No"}, "FstCnt1.LC", false},
+        {{"AnCmpPrst2.Preset=99"}, "AnCmpPrst2.Preset", true},
+        {{"AnCmpPrst2.MinSET=-1"}, "AnCmpPrst2.MinSET", true},
+        {{"AnCmpPrst2.MinSET=-1"}, "AnCmpPrst2.Preset", false},
+        {{"AnCmpHys16.MaxSET=249"}, "AnCmpHys16.MaxSET", true},
+        {{"AnCmpHys16.MaxSET=249"}, "AnCmpHys16.Hysteresis", false},
     };
     for (const Case& c : cases) {
         Project edited;

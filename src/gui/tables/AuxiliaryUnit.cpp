@@ -9,11 +9,11 @@ const TableColumn kColumns[] = {
     kFreeCommentColumn,
 };
 
-const TableWindowSpec kSpec{MessageId::AuxiliaryRelaySettings, "Aux", kColumns};
+const TableWindowDescription kDescription{MessageId::AuxiliaryRelaySettings, "Aux", kColumns};
 
 }  // namespace
 
 TAuxiliaryForm::TAuxiliaryForm(Project& project, DialogRunner run, QWidget* parent)
-    : TTableForm(project, kSpec, std::move(run), parent) {}
+    : TTableForm(project, kDescription, std::move(run), parent) {}
 
 }  // namespace kt7

@@ -9,11 +9,11 @@ const TableColumn kColumns[] = {
     kFreeCommentColumn,
 };
 
-const TableWindowSpec kSpec{MessageId::ConfigurationFlagsPowerOnValues, "CfgFlg", kColumns};
+const TableWindowDescription kDescription{MessageId::ConfigurationFlagsPowerOnValues, "CfgFlg", kColumns};
 
 }  // namespace
 
 TConfigurationFlagsForm::TConfigurationFlagsForm(Project& project, DialogRunner run, QWidget* parent)
-    : TTableForm(project, kSpec, std::move(run), parent) {}
+    : TTableForm(project, kDescription, std::move(run), parent) {}
 
 }  // namespace kt7

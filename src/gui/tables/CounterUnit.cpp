@@ -25,12 +25,12 @@ const TableColumn kColumns[] = {
     kFreeCommentColumn,
 };
 
-const TableWindowSpec kSpec{MessageId::CounterParameters, "Cnt", kColumns};
+const TableWindowDescription kDescription{MessageId::CounterParameters, "Cnt", kColumns};
 
 }  // namespace
 
 TCounterForm::TCounterForm(Project& project, DialogRunner run, QWidget* parent)
-    : TTableForm(project, kSpec, std::move(run), parent) {
+    : TTableForm(project, kDescription, std::move(run), parent) {
     CountPicture = new CounterPicture(this);
     CountPicture->setObjectName("CountPicture");
     Extras()->addWidget(CountPicture);

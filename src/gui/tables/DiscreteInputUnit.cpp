@@ -23,7 +23,7 @@ const TableColumn kColumns[] = {
     kFreeCommentColumn,
 };
 
-const TableWindowSpec kDiscreteInputs{MessageId::DiscreteInputSettings, "DIn", kColumns};
+const TableWindowDescription kDiscreteInputs{MessageId::DiscreteInputSettings, "DIn", kColumns};
 
 constexpr BilingualText kFtOnNote = {"FtON: OFF -> ON filter time (0 - 2.50 seconds)",
                                      "FtON: OFF -> ON filtre süresi (0 - 2.50 saniye)"};
@@ -36,9 +36,9 @@ std::span<const TableColumn> FilterTimeColumns() {
     return kColumns;
 }
 
-TFilterTimeForm::TFilterTimeForm(Project& project, const TableWindowSpec& spec, DialogRunner run,
-                                 QWidget* parent)
-    : TTableForm(project, spec, std::move(run), parent) {
+TFilterTimeForm::TFilterTimeForm(Project& project, const TableWindowDescription& description,
+                                 DialogRunner run, QWidget* parent)
+    : TTableForm(project, description, std::move(run), parent) {
     FilterPicture = new InputFilterPicture(this);
     FilterPicture->setObjectName("FilterPicture");
     FtOnLabel = new QLabel(this);

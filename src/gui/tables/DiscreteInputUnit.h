@@ -16,7 +16,8 @@ std::span<const TableColumn> FilterTimeColumns();
 class TFilterTimeForm : public TTableForm {
     Q_OBJECT
   public:
-    TFilterTimeForm(Project& project, const TableWindowSpec& spec, DialogRunner run, QWidget* parent);
+    TFilterTimeForm(Project& project, const TableWindowDescription& description, DialogRunner run,
+                    QWidget* parent);
     void UpdateCells() override;
 
     InputFilterPicture* FilterPicture = nullptr;

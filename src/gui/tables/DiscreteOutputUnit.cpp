@@ -11,11 +11,11 @@ const TableColumn kColumns[] = {
     kFreeCommentColumn,
 };
 
-const TableWindowSpec kSpec{MessageId::DiscreteOutputNotes, "DQ", kColumns};
+const TableWindowDescription kDescription{MessageId::DiscreteOutputNotes, "DQ", kColumns};
 
 }  // namespace
 
 TDiscreteOutputForm::TDiscreteOutputForm(Project& project, DialogRunner run, QWidget* parent)
-    : TTableForm(project, kSpec, std::move(run), parent) {}
+    : TTableForm(project, kDescription, std::move(run), parent) {}
 
 }  // namespace kt7

@@ -19,7 +19,7 @@ const TableColumn kColumns[] = {
     kFreeCommentColumn,
 };
 
-const TableWindowSpec kSpec{MessageId::FastInputCounterParameters, "FstCnt", kColumns};
+const TableWindowDescription kDescription{MessageId::FastInputCounterParameters, "FstCnt", kColumns};
 
 constexpr MessageId kInfo[4] = {MessageId::FastCounterInputsNote, MessageId::FastCounterCountingNote,
                                 MessageId::FastCounterDurationNote, MessageId::FastCounterManualNote};
@@ -27,7 +27,7 @@ constexpr MessageId kInfo[4] = {MessageId::FastCounterInputsNote, MessageId::Fas
 }  // namespace
 
 TFastInputScalerForm::TFastInputScalerForm(Project& project, DialogRunner run, QWidget* parent)
-    : TTableForm(project, kSpec, std::move(run), parent) {
+    : TTableForm(project, kDescription, std::move(run), parent) {
     PulsePicture = new FastCounterPicture(this);
     PulsePicture->setObjectName("PulsePicture");
     Extras()->addWidget(PulsePicture);

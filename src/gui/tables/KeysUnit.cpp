@@ -3,13 +3,13 @@
 namespace kt7 {
 
 namespace {
-const TableWindowSpec& KeysSpec() {
-    static const TableWindowSpec spec{MessageId::FrontPanelFKeys, "Key", FilterTimeColumns()};
-    return spec;
+const TableWindowDescription& KeysDescription() {
+    static const TableWindowDescription description{MessageId::FrontPanelFKeys, "Key", FilterTimeColumns()};
+    return description;
 }
 }  // namespace
 
 TKeysForm::TKeysForm(Project& project, DialogRunner run, QWidget* parent)
-    : TFilterTimeForm(project, KeysSpec(), std::move(run), parent) {}
+    : TFilterTimeForm(project, KeysDescription(), std::move(run), parent) {}
 
 }  // namespace kt7

@@ -16,12 +16,12 @@ const TableColumn kColumns[] = {
     kFreeCommentColumn,
 };
 
-const TableWindowSpec kSpec{MessageId::SpecialPasswordFlagSettings, "Pswd", kColumns};
+const TableWindowDescription kDescription{MessageId::SpecialPasswordFlagSettings, "Pswd", kColumns};
 
 }  // namespace
 
 TPasswordFlagsForm::TPasswordFlagsForm(Project& project, DialogRunner run, QWidget* parent)
-    : TTableForm(project, kSpec, std::move(run), parent) {
+    : TTableForm(project, kDescription, std::move(run), parent) {
     NoteLabel = new QLabel(this);
     Extras()->addWidget(NoteLabel);
     UpdateCells();

@@ -20,8 +20,8 @@ const TableColumn kColumns[] = {
     kFreeCommentColumn,
 };
 
-const TableWindowSpec kSpec{MessageId::SystemSettings, "Sys", kColumns,
-                            [](int number) { return std::string(SystemFlagName(number)); }};
+const TableWindowDescription kDescription{MessageId::SystemSettings, "Sys", kColumns,
+                                          [](int number) { return std::string(SystemFlagName(number)); }};
 
 const TableField& Setting(const char* name) {
     return *FindTableField(*FindTableElement("Sys"), name);
@@ -30,7 +30,7 @@ const TableField& Setting(const char* name) {
 }  // namespace
 
 TSystemFlagCommentsForm::TSystemFlagCommentsForm(Project& project, DialogRunner run, QWidget* parent)
-    : TTableForm(project, kSpec, std::move(run), parent) {
+    : TTableForm(project, kDescription, std::move(run), parent) {
     DaylightSavingGroup = new QGroupBox(this);
     TimeZoneGroup = new QGroupBox(this);
     DaylightSavingButtons = AddSettingGroup(DaylightSavingGroup, Setting("DaylightSaving"));

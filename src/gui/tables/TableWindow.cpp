@@ -12,10 +12,11 @@
 
 namespace kt7 {
 
-TTableForm::TTableForm(Project& project, const TableWindowSpec& spec, DialogRunner run, QWidget* parent)
+TTableForm::TTableForm(Project& project, const TableWindowDescription& description, DialogRunner run,
+                       QWidget* parent)
     : QDialog(parent),
       project_(project),
-      spec_(spec),
+      description_(description),
       dialogs_(
           this, [&project] { return project.CurrentLanguage(); }, std::move(run)) {
     setModal(true);
@@ -25,8 +26,8 @@ TTableForm::TTableForm(Project& project, const TableWindowSpec& spec, DialogRunn
     headingFont.setPointSize(headingFont.pointSize() + 2);
     TitleLabel->setFont(headingFont);
 
-    model_ =
-        new TableGridModel(project, *FindTableElement(spec.table)->table, spec.columns, spec.rowName, this);
+    model_ = new TableGridModel(project, *FindTableElement(description.table)->table, description.columns,
+                                description.rowName, this);
     grid_ = new TableGridView(model_, this);
     // The message of a committed entry waits until its editor has closed, so the dialog never
     // takes the focus from an editor in the middle of its commit.
@@ -43,7 +44,7 @@ TTableForm::TTableForm(Project& project, const TableWindowSpec& spec, DialogRunn
         pendingMessage_.reset();
         ShowEditMessage(edit);
     });
-    grid_->setFixedSize(grid_->SizeFor(spec.visibleRows));
+    grid_->setFixedSize(grid_->SizeFor(description.visibleRows));
 
     DoneButton = new QPushButton(this);
     DoneButton->setAutoDefault(false);
@@ -73,7 +74,7 @@ void TTableForm::SelectRow(int number) {
 
 void TTableForm::UpdateCells() {
     const Language language = CurrentLanguage();
-    const QString title = QString::fromUtf8(MessageString(spec_.title, language));
+    const QString title = QString::fromUtf8(MessageString(description_.title, language));
     setWindowTitle(title);
     TitleLabel->setText(title);
     DoneButton->setText(QString::fromUtf8(MessageString(MessageId::Done, language)));

@@ -19,7 +19,7 @@ class QVBoxLayout;
 
 namespace kt7 {
 
-struct TableWindowSpec {
+struct TableWindowDescription {
     MessageId title;
     const char* table;  // the element short name of the table's fields ("DIn")
     std::span<const TableColumn> columns;
@@ -36,7 +36,8 @@ inline constexpr TableColumn kFreeCommentColumn{{"Comment", "Notlar"}, 280, "Com
 class TTableForm : public QDialog {
     Q_OBJECT
   public:
-    TTableForm(Project& project, const TableWindowSpec& spec, DialogRunner run, QWidget* parent);
+    TTableForm(Project& project, const TableWindowDescription& description, DialogRunner run,
+               QWidget* parent);
 
     // Makes the row of element `number` (1-based) current; other numbers keep the first row.
     void SelectRow(int number);
@@ -58,7 +59,7 @@ class TTableForm : public QDialog {
   private:
     void ShowEditMessage(const TableEdit& edit);
 
-    const TableWindowSpec& spec_;
+    const TableWindowDescription& description_;
     GuiDialogs dialogs_;
     TableGridModel* model_;
     TableGridView* grid_;

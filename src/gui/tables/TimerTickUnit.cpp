@@ -15,12 +15,12 @@ const TableColumn kColumns[] = {
     kFreeCommentColumn,
 };
 
-const TableWindowSpec kSpec{MessageId::TimerTickNotes, "TmrTick", kColumns};
+const TableWindowDescription kDescription{MessageId::TimerTickNotes, "TmrTick", kColumns};
 
 }  // namespace
 
 TTimerTickForm::TTimerTickForm(Project& project, DialogRunner run, QWidget* parent)
-    : TTableForm(project, kSpec, std::move(run), parent) {
+    : TTableForm(project, kDescription, std::move(run), parent) {
     TickPicture = new TimerTickPicture(this);
     TickPicture->setObjectName("TickPicture");
     Extras()->addWidget(TickPicture);

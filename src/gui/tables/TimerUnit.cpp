@@ -41,7 +41,7 @@ const TableColumn kColumns[] = {
     kFreeCommentColumn,
 };
 
-const TableWindowSpec kSpec{MessageId::TimerParameters, "Tmr", kColumns};
+const TableWindowDescription kDescription{MessageId::TimerParameters, "Tmr", kColumns};
 
 const BilingualText kModeDescriptions[kTimerModeCount] = {
     {"Mode A: Tx becomes ON \"tA\" after START input is ON. Tx is OFF when START input is OFF. Tx is OFF "
@@ -106,7 +106,7 @@ constexpr QSize kModePictureSize(360, 150);
 }  // namespace
 
 TTimerForm::TTimerForm(Project& project, DialogRunner run, QWidget* parent)
-    : TTableForm(project, kSpec, std::move(run), parent) {
+    : TTableForm(project, kDescription, std::move(run), parent) {
     ModeNameLabel = new QLabel(this);
     QFont bold = ModeNameLabel->font();
     bold.setBold(true);

@@ -124,6 +124,8 @@ class SimulationPanel : public QObject {
     };
 
     SimGroupBox* NewGroup(PanelGroup group);
+    // A group of `count` elements, each with its lamp.
+    SimGroupBox* NewLampedGroup(PanelGroup group, int count);
     void BuildInputGroup(PanelGroup group, InputGroup input, int count);
     void BuildLampGroup(PanelGroup group, int count, bool withButton);
     void BuildCaptionGroup(PanelGroup group, int count);

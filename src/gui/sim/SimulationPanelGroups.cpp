@@ -131,15 +131,23 @@ void SimulationPanel::BuildInputGroup(PanelGroup group, InputGroup input, int co
     }
 }
 
-void SimulationPanel::BuildLampGroup(PanelGroup group, int count, bool withButton) {
+SimGroupBox* SimulationPanel::NewLampedGroup(PanelGroup group, int count) {
     SimGroupBox* box = NewGroup(group);
     const QString name = kElementNames[Index(group)];
     std::vector<ElementControls>& controls = elements_[Index(group)];
     controls.resize(count);
     for (int n = 1; n <= count; ++n) {
-        ElementControls& c = controls[n - 1];
-        c.lamp = new SimLamp(box);
-        c.lamp->setObjectName(name + "Lamp" + QString::number(n));
+        controls[n - 1].lamp = new SimLamp(box);
+        controls[n - 1].lamp->setObjectName(name + "Lamp" + QString::number(n));
+    }
+    return box;
+}
+
+void SimulationPanel::BuildLampGroup(PanelGroup group, int count, bool withButton) {
+    SimGroupBox* box = NewLampedGroup(group, count);
+    const QString name = kElementNames[Index(group)];
+    for (int n = 1; n <= count; ++n) {
+        ElementControls& c = elements_[Index(group)][n - 1];
         if (withButton) {
             c.button = new SimButton(n, box);
             c.button->setObjectName(name + "Button" + QString::number(n));
@@ -153,14 +161,10 @@ void SimulationPanel::BuildLampGroup(PanelGroup group, int count, bool withButto
 }
 
 void SimulationPanel::BuildCaptionGroup(PanelGroup group, int count) {
-    SimGroupBox* box = NewGroup(group);
+    SimGroupBox* box = NewLampedGroup(group, count);
     const QString name = kElementNames[Index(group)];
-    std::vector<ElementControls>& controls = elements_[Index(group)];
-    controls.resize(count);
     for (int n = 1; n <= count; ++n) {
-        ElementControls& c = controls[n - 1];
-        c.lamp = new SimLamp(box);
-        c.lamp->setObjectName(name + "Lamp" + QString::number(n));
+        ElementControls& c = elements_[Index(group)][n - 1];
         for (int row = 0; row < 4; ++row) {
             c.captions[row] = new SimCaption(box);
             c.captions[row]->setObjectName(name + "Caption" + QString::number(n) + "_" +

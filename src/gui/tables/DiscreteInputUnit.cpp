@@ -39,7 +39,7 @@ std::span<const TableColumn> FilterTimeColumns() {
 TFilterTimeForm::TFilterTimeForm(Project& project, const TableWindowDescription& description,
                                  DialogRunner run, QWidget* parent)
     : TTableForm(project, description, std::move(run), parent) {
-    FilterPicture = new InputFilterPicture(this);
+    FilterPicture = new InputFilterPicture(this, description.table);
     FilterPicture->setObjectName("FilterPicture");
     FtOnLabel = new QLabel(this);
     FtOffLabel = new QLabel(this);

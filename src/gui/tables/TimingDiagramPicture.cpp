@@ -246,7 +246,7 @@ void TimingDiagramPicture::paintEvent(QPaintEvent*) {
         painter.setFont(labelFont);
         painter.setPen(output ? kOutputLine : kInputLine);
         painter.drawText(QRectF(0, high, kLabelWidth - 10, low - high), Qt::AlignRight | Qt::AlignVCenter,
-                         SignalName(trace.signal, language_));
+                         SignalLabel(trace.signal));
 
         QPainterPath line;
         QPainterPath fill;
@@ -285,6 +285,10 @@ void TimingDiagramPicture::paintEvent(QPaintEvent*) {
                                 kDesignWidth - kLabelWidth - kRightMargin, kNoteHeight - 4),
                          Qt::AlignLeft | Qt::AlignVCenter, note);
     }
+}
+
+QString TimingDiagramPicture::SignalLabel(TimingSignal signal) const {
+    return SignalName(signal, language_);
 }
 
 }  // namespace kt7

@@ -28,6 +28,8 @@ class TimingDiagramPicture : public QWidget {
     void SetDiagram(sim::TimingDiagram diagram);
     // A line of explanation under the diagram, in the current language; none by default.
     virtual QString Note() const { return {}; }
+    // The name written left of a trace.
+    virtual QString SignalLabel(sim::TimingSignal signal) const;
     void paintEvent(QPaintEvent* event) override;
 
   private:

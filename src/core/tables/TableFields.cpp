@@ -73,17 +73,18 @@ constexpr TableField LadderCommentField() {
 
 template <auto Table>
 constexpr TableField LcField() {
-    return {"LC",
-            [](const ProjectBlocks& b, int n, Language l) {
-                return std::string(YesNoText(Record<Table>(b, n).showLadderComment, l));
-            },
-            [](ProjectBlocks& b, int n, std::string_view typed) {
-                return Choose(typed, kYesNoItems,
-                              [&](int item) { return SetShowLadderComment(Record<Table>(b, n), item == 1); });
-            },
-            kYesNoItems,
-            kLcNeedsText,
-            [](const ProjectBlocks& b, int n) { return Record<Table>(b, n).showLadderComment == 1; }};
+    return {
+        "LC",
+        [](const ProjectBlocks& b, int n, Language l) {
+            return std::string(YesNoText(Record<Table>(b, n).showLadderComment, l));
+        },
+        [](ProjectBlocks& b, int n, std::string_view typed) {
+            return Choose(typed, kYesNoItems,
+                          [&](int item) { return SetShowLadderComment(Record<Table>(b, n), item == 1); });
+        },
+        kYesNoItems,
+        kLcNeedsText,
+        [](const ProjectBlocks& b, int n) { return RedWhen(Record<Table>(b, n).showLadderComment == 1); }};
 }
 
 template <auto Table>
@@ -109,7 +110,7 @@ constexpr TableField FilterField(const char* name) {
             nullptr,
             [](const ProjectBlocks& b, int n) {
                 const DiscreteInputRecord& record = Row<Table>(b, n);
-                return (Edge == FilterEdge::On ? record.filterOn : record.filterOff) != 0;
+                return RedWhen((Edge == FilterEdge::On ? record.filterOn : record.filterOff) != 0);
             }};
 }
 
@@ -125,7 +126,7 @@ constexpr TableField TimerPresetField(const char* name) {
             {},
             IsTbSide(Preset) ? kTbUnused : nullptr,
             [](const ProjectBlocks& b, int n) {
-                return TimerPresetShownRed(Row<&ProjectBlocks::timers>(b, n), Preset);
+                return RedWhen(TimerPresetShownRed(Row<&ProjectBlocks::timers>(b, n), Preset));
             }};
 }
 
@@ -141,14 +142,14 @@ constexpr TableField CounterValueField(const char* name) {
             {},
             nullptr,
             [](const ProjectBlocks& b, int n) {
-                return CounterValueShownRed(Row<&ProjectBlocks::counters>(b, n), Which);
+                return RedWhen(CounterValueShownRed(Row<&ProjectBlocks::counters>(b, n), Which));
             }};
 }
 
 // Toggle cells (Retentive, Value, Type) are red when their flag is not 0.
 template <auto Table, auto Flag>
-bool FlagShownRed(const ProjectBlocks& blocks, int number) {
-    return Row<Table>(blocks, number).*Flag != 0;
+CellColour FlagShownRed(const ProjectBlocks& blocks, int number) {
+    return RedWhen(Row<Table>(blocks, number).*Flag != 0);
 }
 
 // The ladder-comment triple closes the rows of every table.
@@ -207,7 +208,7 @@ const TableField kPswdFields[] = {
      {},
      nullptr,
      [](const ProjectBlocks& b, int n) {
-         return Row<&ProjectBlocks::passwordFlags>(b, n).password.View() != kUnmarkedPassword;
+         return RedWhen(Row<&ProjectBlocks::passwordFlags>(b, n).password.View() != kUnmarkedPassword);
      }},
     KT7_COMMENT_FIELDS(&ProjectBlocks::passwordFlags),
 };
@@ -278,7 +279,7 @@ const TableField kTmrFields[] = {
      },
      kTimeUnitNames, nullptr,
      [](const ProjectBlocks& b, int n) {
-         return Row<&ProjectBlocks::timers>(b, n).timeUnit >= kUnitFstCnt1;
+         return RedWhen(Row<&ProjectBlocks::timers>(b, n).timeUnit >= kUnitFstCnt1);
      }},
     TimerPresetField<TimerPreset::TAMin>("tAMin"),
     TimerPresetField<TimerPreset::TAMax>("tAMax"),
@@ -351,7 +352,7 @@ constexpr TableField AlarmFlagField(const char* name) {
             },
             kYesNoItems,
             nullptr,
-            [](const ProjectBlocks& b, int n) { return AlarmChannel<Channel>(b, n).*Flag == 1; }};
+            [](const ProjectBlocks& b, int n) { return RedWhen(AlarmChannel<Channel>(b, n).*Flag == 1); }};
 }
 
 template <int Channel, AlarmSwitch Which>
@@ -370,19 +371,20 @@ constexpr TableField AlarmTimeField(const char* name) {
 
 template <int Channel, int Weekday>
 constexpr TableField AlarmWeekdayField(const char* name) {
-    return {
-        name,
-        [](const ProjectBlocks& b, int n, Language l) {
-            return std::string(YesNoText(AlarmChannel<Channel>(b, n).weekdays[Weekday - 1], l));
-        },
-        [](ProjectBlocks& b, int n, std::string_view typed) {
-            return Choose(typed, kYesNoItems, [&](int item) {
-                return SetAlarmWeekday(AlarmChannel<Channel>(b, n), Weekday, item == 1);
-            });
-        },
-        kYesNoItems,
-        kAlarmWeekdayNeedsSwitch,
-        [](const ProjectBlocks& b, int n) { return AlarmChannel<Channel>(b, n).weekdays[Weekday - 1] == 1; }};
+    return {name,
+            [](const ProjectBlocks& b, int n, Language l) {
+                return std::string(YesNoText(AlarmChannel<Channel>(b, n).weekdays[Weekday - 1], l));
+            },
+            [](ProjectBlocks& b, int n, std::string_view typed) {
+                return Choose(typed, kYesNoItems, [&](int item) {
+                    return SetAlarmWeekday(AlarmChannel<Channel>(b, n), Weekday, item == 1);
+                });
+            },
+            kYesNoItems,
+            kAlarmWeekdayNeedsSwitch,
+            [](const ProjectBlocks& b, int n) {
+                return RedWhen(AlarmChannel<Channel>(b, n).weekdays[Weekday - 1] == 1);
+            }};
 }
 
 template <int Channel>
@@ -445,7 +447,9 @@ const TableField kRTCYAFields[] = {
          });
      },
      kYesNoItems, nullptr,
-     [](const ProjectBlocks& b, int n) { return Record<&ProjectBlocks::yearlyAlarms>(b, n).lcdProg == 1; }},
+     [](const ProjectBlocks& b, int n) {
+         return RedWhen(Record<&ProjectBlocks::yearlyAlarms>(b, n).lcdProg == 1);
+     }},
     DatePartField<&YearlyAlarmRecord::onDay, DatePart::Day>("OnDay"),
     DatePartField<&YearlyAlarmRecord::onMonth, DatePart::Month>("OnMonth"),
     DatePartField<&YearlyAlarmRecord::onYear, DatePart::Year>("OnYear"),
@@ -470,7 +474,7 @@ constexpr TableField CntCmpKindField(const char* name) {
             kCntCmpKindItems,
             nullptr,
             [](const ProjectBlocks& b, int n) {
-                return CntCmpKindShownRed(Row<&ProjectBlocks::counterComparators>(b, n), Which);
+                return RedWhen(CntCmpKindShownRed(Row<&ProjectBlocks::counterComparators>(b, n), Which));
             }};
 }
 
@@ -503,7 +507,7 @@ constexpr TableField CntCmpPresetField(const char* name) {
             nullptr,
             [](const ProjectBlocks& b, int n) {
                 const CntCmpRecord& record = Row<&ProjectBlocks::counterComparators>(b, n);
-                return CounterValueShownRed(record.minSet, record.maxSet, Which);
+                return RedWhen(CounterValueShownRed(record.minSet, record.maxSet, Which));
             }};
 }
 
@@ -520,7 +524,7 @@ const TableField kCntCmpFields[] = {
      {},
      nullptr,
      [](const ProjectBlocks& b, int n) {
-         return CntCmpOffsetShownRed(Row<&ProjectBlocks::counterComparators>(b, n));
+         return RedWhen(CntCmpOffsetShownRed(Row<&ProjectBlocks::counterComparators>(b, n)));
      }},
     {"Operator",
      [](const ProjectBlocks& b, int n, Language) {
@@ -533,7 +537,7 @@ const TableField kCntCmpFields[] = {
      },
      kCntCmpOperatorItems, nullptr,
      [](const ProjectBlocks& b, int n) {
-         return CntCmpOperatorShownRed(Row<&ProjectBlocks::counterComparators>(b, n));
+         return RedWhen(CntCmpOperatorShownRed(Row<&ProjectBlocks::counterComparators>(b, n)));
      }},
     CntCmpKindField<CntCmpParameter::B>("ParameterB"),
     CntCmpNumberField<CntCmpParameter::B>("ParameterBNo"),
@@ -732,7 +736,7 @@ constexpr TableField AnalogSetValueField(const char* name) {
             {},
             nullptr,
             [](const ProjectBlocks& b, int n) {
-                return ShownRed(Row<&ProjectBlocks::analogComparators>(b, n), Which);
+                return RedWhen(ShownRed(Row<&ProjectBlocks::analogComparators>(b, n), Which));
             }};
 }
 #define KT7_PRESET_FIELD(which, name) \

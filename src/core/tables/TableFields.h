@@ -14,6 +14,14 @@
 
 namespace kt7 {
 
+// The text colour of a cell. Values that differ from the usual one are red; some tables tell kinds
+// of values apart by colour, and show a value that is not in use in silver.
+enum class CellColour { Black, Red, Blue, Fuchsia, Silver };
+
+constexpr CellColour RedWhen(bool red) {
+    return red ? CellColour::Red : CellColour::Black;
+}
+
 struct TableField {
     const char* name;
     // The cell text of row `number` (1-based; 0 for a setting of the whole table).
@@ -24,8 +32,8 @@ struct TableField {
     std::span<const BilingualText> choices = {};
     // Why a refusal without message happened (the window passes it over in silence).
     const char* silentRefusal = nullptr;
-    // True when the cell's text is drawn red (a value that differs from the usual one).
-    bool (*red)(const ProjectBlocks& blocks, int number) = nullptr;
+    // The colour of the cell's text; nullptr: always black.
+    CellColour (*colour)(const ProjectBlocks& blocks, int number) = nullptr;
 };
 
 struct TableFields {

@@ -24,6 +24,22 @@ QString Text(const std::string& utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+QColor TextColour(CellColour colour) {
+    switch (colour) {
+        case CellColour::Red:
+            return QColor(Qt::red);
+        case CellColour::Blue:
+            return QColor(Qt::blue);
+        case CellColour::Fuchsia:
+            return QColor(Qt::magenta);
+        case CellColour::Silver:
+            return QColor(0xC0, 0xC0, 0xC0);
+        case CellColour::Black:
+            break;
+    }
+    return QColor(Qt::black);
+}
+
 // A masked number field: optional digits around the literal separator; blanks read as 0.
 QString InputMask(const EditMask& mask) {
     QString text(mask.integerDigits, QLatin1Char('0'));
@@ -65,8 +81,8 @@ QVariant TableGridModel::data(const QModelIndex& index, int role) const {
                 return rowName_ ? Text(rowName_(number)) : Text(table_.name + std::to_string(number));
             return Text(field->get(project_.Blocks(), number, CurrentLanguage()));
         case Qt::ForegroundRole:
-            return field && field->red && field->red(project_.Blocks(), number) ? QColor(Qt::red)
-                                                                                : QColor(Qt::black);
+            return TextColour(field && field->colour ? field->colour(project_.Blocks(), number)
+                                                     : CellColour::Black);
         case Qt::BackgroundRole:
             if (field == nullptr) return kHeaderGrey;
             return number % 2 == 1 ? kOddRow : kEvenRow;
@@ -131,6 +147,12 @@ void TableGridModel::UpdateCells() {
 
 QWidget* TableCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                          const QModelIndex& index) const {
+    QWidget* editor = CreateCellEditor(parent, index);
+    if (editor) emit editorOpened();
+    return editor;
+}
+
+QWidget* TableCellDelegate::CreateCellEditor(QWidget* parent, const QModelIndex& index) const {
     const auto* model = static_cast<const TableGridModel*>(index.model());
     switch (model->EditorOf(index)) {
         case CellEditor::Text: {

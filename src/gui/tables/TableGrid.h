@@ -77,7 +77,12 @@ class TableCellDelegate : public QStyledItemDelegate {
     // True while an editor hands its entry to the model.
     bool Committing() const { return committing_; }
 
+  signals:
+    // An editor opened over a cell; closeEditor tells when it is gone.
+    void editorOpened() const;
+
   private:
+    QWidget* CreateCellEditor(QWidget* parent, const QModelIndex& index) const;
     void StoreEntry(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const;
     mutable bool committing_ = false;
 };

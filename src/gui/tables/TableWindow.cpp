@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "model/Project.h"
@@ -38,7 +39,12 @@ TTableForm::TTableForm(Project& project, const TableWindowDescription& descripti
         else
             ShowEditMessage(edit);
     };
+    TabSet = new QTabBar(this);
+    TabSet->setDrawBase(false);
+    TabSet->hide();
+    connect(grid_->Delegate(), &TableCellDelegate::editorOpened, this, [this] { TabSet->setEnabled(false); });
     connect(grid_->Delegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+        TabSet->setEnabled(true);
         if (!pendingMessage_) return;
         const TableEdit edit = *std::move(pendingMessage_);
         pendingMessage_.reset();
@@ -56,6 +62,7 @@ TTableForm::TTableForm(Project& project, const TableWindowDescription& descripti
     buttons->addWidget(DoneButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TitleLabel);
+    layout->addWidget(TabSet);
     layout->addWidget(grid_);
     layout->addLayout(extras_);
     layout->addLayout(buttons);

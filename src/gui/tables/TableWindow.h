@@ -15,6 +15,7 @@
 
 class QLabel;
 class QPushButton;
+class QTabBar;
 class QVBoxLayout;
 
 namespace kt7 {
@@ -47,6 +48,9 @@ class TTableForm : public QDialog {
     TableGridView* Grid() const { return grid_; }
     QLabel* TitleLabel = nullptr;
     QPushButton* DoneButton = nullptr;
+    // Above the grid, shown only in windows that fill it: pages of the window, or the element
+    // whose rows the grid shows. It is disabled while an editor is open over a cell.
+    QTabBar* TabSet = nullptr;
 
   protected:
     Language CurrentLanguage() const { return project_.CurrentLanguage(); }

@@ -116,11 +116,11 @@ TEST(TableFieldsTest, RedCells) {
     for (const TableFields& table : AllTableFields())
         for (int number = 1; number <= table.count; ++number)
             for (const TableField& field : table.fields)
-                if (field.red != nullptr) {
+                if (field.colour != nullptr) {
                     const bool redWhenNew =
                         std::string(field.name) == "Password" ||
                         (std::string(table.name) == "CntCmp" && std::string(field.name) == "Operator");
-                    EXPECT_EQ(field.red(project.Blocks(), number), redWhenNew)
+                    EXPECT_EQ(field.colour(project.Blocks(), number), RedWhen(redWhenNew))
                         << table.name << number << "." << field.name;
                 }
 
@@ -166,8 +166,8 @@ TEST(TableFieldsTest, RedCells) {
         const std::string cell = c.cell;
         const TableElement element = *FindTableElement(cell.substr(0, cell.find('.')));
         const TableField& field = *FindTableField(element, cell.substr(cell.find('.') + 1));
-        ASSERT_NE(field.red, nullptr) << c.cell;
-        EXPECT_EQ(field.red(edited.Blocks(), element.number), c.red) << c.cell;
+        ASSERT_NE(field.colour, nullptr) << c.cell;
+        EXPECT_EQ(field.colour(edited.Blocks(), element.number), RedWhen(c.red)) << c.cell;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "statemachine/StateTableRules.h"
 
+#include <array>
 #include <string>
 
 #include "model/TimerRecords.h"

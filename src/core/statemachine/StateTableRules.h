@@ -1,8 +1,9 @@
 #pragma once
 // The state table of a state machine: what each cell of a state shows, its colour, and the rule
 // every edit of a state goes through (conditions, outputs, the state timer; its comment takes
-// SetComment of LadderCommentRules), plus the machine's retentive flag. A value that a file holds but the table has no name for is shown as
-// its number and marked fuchsia; it is never used as an index.
+// SetComment of LadderCommentRules), plus the machine's retentive flag. A value that a file holds
+// but the table has no name for is shown as its number and marked fuchsia; it is never used as an
+// index.
 
 #include <cstdint>
 #include <span>

@@ -62,4 +62,7 @@ class TerminalDialogs : public UserDialogs {
 
 void PrintError(const std::string& text);
 
+// The --answer options in order (yes / no); false (after printing why) for any other value.
+bool ParseAnswers(const Arguments& arguments, std::vector<bool>& answers);
+
 }  // namespace kt7::cli

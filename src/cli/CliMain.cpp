@@ -109,6 +109,17 @@ void PrintError(const std::string& text) {
     std::fprintf(stderr, "kt7: %s\n", text.c_str());
 }
 
+bool ParseAnswers(const Arguments& arguments, std::vector<bool>& answers) {
+    for (const std::string& answer : arguments.All("answer")) {
+        if (answer != "yes" && answer != "no") {
+            PrintError("--answer must be yes or no");
+            return false;
+        }
+        answers.push_back(answer == "yes");
+    }
+    return true;
+}
+
 int TerminalDialogs::Show(const MessageText& text, MessageKind kind, Buttons buttons, int) {
     const std::string rendered = text.Render(language_);
     const bool question = (buttons & (kButtonNo | kButtonCancel)) != 0;

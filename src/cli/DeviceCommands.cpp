@@ -27,17 +27,6 @@ std::unique_ptr<QCoreApplication> EnsureApplication() {
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
-bool ParseAnswers(const Arguments& arguments, std::vector<bool>& answers) {
-    for (const std::string& answer : arguments.All("answer")) {
-        if (answer != "yes" && answer != "no") {
-            PrintError("--answer must be yes or no");
-            return false;
-        }
-        answers.push_back(answer == "yes");
-    }
-    return true;
-}
-
 // --speed wins over the project's setting.
 bool ParseSpeed(const Arguments& arguments, const Project& project, TransferSpeed& speed) {
     speed = SpeedFromSetting(project.Blocks().communicationSpeed);

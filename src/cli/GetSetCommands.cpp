@@ -49,32 +49,61 @@ int RunGet(const Arguments& arguments) {
 struct Assignment {
     std::string text;  // as given, for messages
     TableElement element;
-    const TableField* field = nullptr;
+    const TableField* field = nullptr;        // a field of the element, or
+    const RowOperation* operation = nullptr;  // an operation on the row ("SmA.5=insert")
     std::string value;
 };
 
-// NAME.FIELD=VALUE; false (after printing why) when it names no field.
+const RowOperation* FindOperation(const TableElement& element, std::string_view name) {
+    if (element.number == 0) return nullptr;
+    for (const RowOperation& operation : element.table->operations)
+        if (SameIgnoringCase(name, operation.name)) return &operation;
+    return nullptr;
+}
+
+std::string OperationNames(const TableElement& element) {
+    std::string names;
+    for (const RowOperation& operation : element.table->operations)
+        names += (names.empty() ? "" : ", ") + std::string(operation.name);
+    return names;
+}
+
+// NAME.FIELD=VALUE (the field follows the last dot of the name) or ROW=OPERATION; false (after
+// printing why) when it names no field or operation.
 bool ParseAssignment(const std::string& text, Assignment& assignment) {
     const size_t equals = text.find('=');
-    const size_t dot = text.find('.');
-    if (equals == std::string::npos || dot == std::string::npos || dot > equals) {
+    assignment.text = text;
+    if (equals == std::string::npos) {
         PrintError("'" + text + "' is not NAME.FIELD=VALUE");
         return false;
     }
-    assignment.text = text;
-    const std::string name = text.substr(0, dot), field = text.substr(dot + 1, equals - dot - 1);
-    const auto element = FindTableElement(name);
+    const std::string name = text.substr(0, equals);
+    assignment.value = text.substr(equals + 1);
+    if (const auto row = FindTableElement(name); row && !row->table->operations.empty() && row->number != 0) {
+        assignment.element = *row;
+        assignment.operation = FindOperation(*row, assignment.value);
+        if (assignment.operation == nullptr)
+            PrintError("unknown operation '" + assignment.value + "' of " + name + " in '" + text + "' (" +
+                       OperationNames(*row) + ")");
+        return assignment.operation != nullptr;
+    }
+    const size_t dot = name.rfind('.');
+    if (dot == std::string::npos) {
+        PrintError("'" + text + "' is not NAME.FIELD=VALUE");
+        return false;
+    }
+    const std::string elementName = name.substr(0, dot), field = name.substr(dot + 1);
+    const auto element = FindTableElement(elementName);
     if (!element) {
-        PrintError("unknown element '" + name + "' in '" + text + "'");
+        PrintError("unknown element '" + elementName + "' in '" + text + "'");
         return false;
     }
     assignment.element = *element;
     assignment.field = FindTableField(*element, field);
     if (assignment.field == nullptr) {
-        PrintError("unknown field '" + field + "' of " + name + " in '" + text + "'");
+        PrintError("unknown field '" + field + "' of " + elementName + " in '" + text + "'");
         return false;
     }
-    assignment.value = text.substr(equals + 1);
     return true;
 }
 
@@ -90,25 +119,52 @@ std::string SilentRefusal(const Assignment& assignment, Language language) {
     return field.silentRefusal != nullptr ? field.silentRefusal : "the cell cannot be changed";
 }
 
+// Counts what an operation showed, so that one that silently did nothing can say why.
+class CountingDialogs : public UserDialogs {
+  public:
+    explicit CountingDialogs(UserDialogs& dialogs) : dialogs_(dialogs) {}
+    int Show(const MessageText& text, MessageKind kind, Buttons buttons, int defaultSelector) override {
+        ++shown_;
+        return dialogs_.Show(text, kind, buttons, defaultSelector);
+    }
+    int Shown() const { return shown_; }
+
+  private:
+    UserDialogs& dialogs_;
+    int shown_ = 0;
+};
+
+// True when the assignment was applied.
+bool Apply(const Assignment& assignment, ProjectBlocks& blocks, TerminalDialogs& dialogs, Language language) {
+    if (assignment.operation != nullptr) {
+        CountingDialogs counting(dialogs);
+        if (assignment.operation->run(blocks, assignment.element.number, counting)) return true;
+        if (counting.Shown() == 0)
+            PrintError("'" + assignment.text + "' refused: " + assignment.operation->silentRefusal);
+        return false;
+    }
+    const TableEdit edit = assignment.field->set(blocks, assignment.element.number, assignment.value);
+    if (edit.HasMessage())
+        dialogs.Show(edit.message, edit.kind, kButtonOk, kDefaultFirst);
+    else if (edit.IsRefused())
+        PrintError("'" + assignment.text + "' refused: " + SilentRefusal(assignment, language));
+    return !edit.IsRefused();
+}
+
 int RunSet(const Arguments& arguments) {
     std::vector<Assignment> assignments(arguments.positional.size() - 1);
     for (size_t i = 1; i < arguments.positional.size(); ++i)
         if (!ParseAssignment(arguments.positional[i], assignments[i - 1])) return kExitBadInput;
+    std::vector<bool> answers;
+    if (!ParseAnswers(arguments, answers)) return kExitBadInput;
     const std::string& path = arguments.positional[0];
     Project project;
     if (!LoadProject(path, project, arguments.language)) return kExitBadInput;
 
-    TerminalDialogs dialogs(arguments.language);
+    TerminalDialogs dialogs(arguments.language, answers);
     bool refused = false;
-    for (const Assignment& assignment : assignments) {
-        const TableEdit edit =
-            assignment.field->set(project.Blocks(), assignment.element.number, assignment.value);
-        refused = refused || edit.IsRefused();
-        if (edit.HasMessage())
-            dialogs.Show(edit.message, edit.kind, kButtonOk, kDefaultFirst);
-        else if (edit.IsRefused())
-            PrintError("'" + assignment.text + "' refused: " + SilentRefusal(assignment, arguments.language));
-    }
+    for (const Assignment& assignment : assignments)
+        if (!Apply(assignment, project.Blocks(), dialogs, arguments.language)) refused = true;
     if (refused) return kExitRefused;
     return WriteProject(project, path, kVersion24, arguments.language) ? kExitOk : kExitBadInput;
 }
@@ -119,12 +175,20 @@ const char kGetDetails[] =
     "The field names are listed in the README.\n";
 const char kSetDetails[] =
     "Applies each NAME.FIELD=VALUE in order, VALUE typed as into the table window's cell, through\n"
-    "the window's own rule, and prints every message. When any value is refused the file is left\n"
-    "untouched (exit 1); otherwise it is saved.\n";
+    "the window's own rule, and prints every message. A state machine state also takes an\n"
+    "operation as its value (SmA.5=insert, SmB.7=delete); --answer gives, in order, the answers to\n"
+    "the questions they ask (a question without an answer is answered no). When any value is\n"
+    "refused or any operation not done the file is left untouched (exit 1); otherwise it is saved.\n";
 
 const CommandRegistration kGet({"get", "kt7 get FILE.ldr ELEMENT...", 2, {}, {}, RunGet, kGetDetails, true});
-const CommandRegistration kSet(
-    {"set", "kt7 set FILE.ldr NAME.FIELD=VALUE...", 2, {}, {}, RunSet, kSetDetails, true});
+const CommandRegistration kSet({"set",
+                                "kt7 set FILE.ldr NAME.FIELD=VALUE... [--answer yes|no]...",
+                                2,
+                                {"answer"},
+                                {},
+                                RunSet,
+                                kSetDetails,
+                                true});
 
 }  // namespace
 }  // namespace kt7::cli

@@ -43,23 +43,31 @@ struct MessageText {
     struct Part {
         std::optional<MessageId> message;  // a message of the table, or
         std::string text;                  // literal text
+        std::optional<Language> onlyIn;    // rendered in this language only (word order differs)
     };
     std::vector<Part> parts;
 
     static MessageText Of(MessageId message) { return MessageText().Add(message); }
     static MessageText Literal(std::string text) { return MessageText().Add(std::move(text)); }
     MessageText& Add(MessageId message) {
-        parts.push_back({message, {}});
+        parts.push_back({message, {}, std::nullopt});
         return *this;
     }
     MessageText& Add(std::string text) {
-        parts.push_back({std::nullopt, std::move(text)});
+        parts.push_back({std::nullopt, std::move(text), std::nullopt});
+        return *this;
+    }
+    // Literal text that only `language` shows, for sentences whose word order differs.
+    MessageText& AddIn(Language language, std::string text) {
+        parts.push_back({std::nullopt, std::move(text), language});
         return *this;
     }
     std::string Render(Language language) const {
         std::string out;
-        for (const Part& part : parts)
+        for (const Part& part : parts) {
+            if (part.onlyIn && *part.onlyIn != language) continue;
             out += part.message ? MessageString(*part.message, language) : part.text;
+        }
         return out;
     }
     // The first table message of the text, nullopt when it is all literal text.

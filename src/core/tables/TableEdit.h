@@ -20,8 +20,8 @@ struct TableEdit {
     MessageKind kind = MessageKind::Information;
 
     static TableEdit Stored() { return {}; }
-    static TableEdit Adjusted(MessageText text) {
-        return {EditOutcome::Adjusted, std::move(text), MessageKind::Information};
+    static TableEdit Adjusted(MessageText text, MessageKind kind = MessageKind::Information) {
+        return {EditOutcome::Adjusted, std::move(text), kind};
     }
     static TableEdit Refused(MessageText text) {
         return {EditOutcome::Refused, std::move(text), MessageKind::Error};

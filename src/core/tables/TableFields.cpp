@@ -1,9 +1,12 @@
 #include "tables/TableFields.h"
 
+#include <iterator>
 #include <type_traits>
+#include <vector>
 
 #include "lang/Messages.h"
 #include "model/OperandKinds.h"
+#include "statemachine/StateMachineFields.h"
 #include "tables/AnalogComparatorRules.h"
 #include "tables/AnalogInputRules.h"
 #include "tables/ClockAlarmRules.h"
@@ -50,15 +53,6 @@ const auto& Record(const ProjectBlocks& blocks, int number) {
     return Record<Table>(const_cast<ProjectBlocks&>(blocks), number);
 }
 
-// A list or toggle value: the rule gets the index of the chosen item; a text that names no item
-// changes nothing.
-template <class Apply>
-TableEdit Choose(std::string_view typed, std::span<const BilingualText> items, Apply apply) {
-    const auto item = ReadListItem(typed, items);
-    return item ? apply(*item) : TableEdit::Ignored();
-}
-
-const char* const kLcNeedsText = "LC can be Yes only while the ladder comment is not empty";
 const char* const kTbUnused = "tB is used only by the modes I to L";
 
 template <auto Table>
@@ -83,7 +77,7 @@ constexpr TableField LcField() {
                           [&](int item) { return SetShowLadderComment(Record<Table>(b, n), item == 1); });
         },
         kYesNoItems,
-        kLcNeedsText,
+        kLcNeedsLadderComment,
         [](const ProjectBlocks& b, int n) { return RedWhen(Record<Table>(b, n).showLadderComment == 1); }};
 }
 
@@ -798,19 +792,30 @@ const TableFields kTables[] = {
 }  // namespace
 
 std::span<const TableFields> AllTableFields() {
-    return kTables;
+    static const std::vector<TableFields> tables = [] {
+        std::vector<TableFields> all(std::begin(kTables), std::end(kTables));
+        const std::span<const TableFields> machines = StateMachineTables();
+        all.insert(all.end(), machines.begin(), machines.end());
+        return all;
+    }();
+    return tables;
 }
 
 std::optional<TableElement> FindTableElement(std::string_view name) {
+    for (const TableFields& table : AllTableFields()) {
+        if (SameIgnoringCase(name, table.name)) return TableElement{&table, 0};
+        if (table.rowName == nullptr) continue;
+        for (int number = 1; number <= table.count; ++number)
+            if (SameIgnoringCase(name, table.rowName(number))) return TableElement{&table, number};
+    }
     size_t digitsAt = name.size();
     while (digitsAt > 0 && name[digitsAt - 1] >= '0' && name[digitsAt - 1] <= '9') --digitsAt;
     const std::string_view letters = name.substr(0, digitsAt), digits = name.substr(digitsAt);
     if (digits.size() > 3) return std::nullopt;
     int number = 0;
     for (char c : digits) number = number * 10 + (c - '0');
-    for (const TableFields& table : kTables) {
-        if (!SameIgnoringCase(letters, table.name)) continue;
-        if (digits.empty()) return TableElement{&table, 0};
+    for (const TableFields& table : AllTableFields()) {
+        if (table.rowName != nullptr || !SameIgnoringCase(letters, table.name)) continue;
         if (number >= 1 && number <= table.count) return TableElement{&table, number};
         return std::nullopt;
     }
@@ -824,7 +829,9 @@ const TableField* FindTableField(const TableElement& element, std::string_view f
 }
 
 std::string ElementName(const TableElement& element) {
-    return element.table->name + (element.number == 0 ? std::string() : std::to_string(element.number));
+    if (element.number == 0) return element.table->name;
+    if (element.table->rowName != nullptr) return element.table->rowName(element.number);
+    return element.table->name + std::to_string(element.number);
 }
 
 }  // namespace kt7

@@ -10,6 +10,7 @@
 
 #include "lang/Language.h"
 #include "model/ProjectBlocks.h"
+#include "tables/EnteredText.h"
 #include "tables/TableEdit.h"
 
 namespace kt7 {
@@ -36,16 +37,39 @@ struct TableField {
     CellColour (*colour)(const ProjectBlocks& blocks, int number) = nullptr;
 };
 
+// A structural operation that a row takes as its value ("SmA.5=insert"). It asks its own questions
+// and shows its own messages through `dialogs`.
+struct RowOperation {
+    const char* name;
+    bool (*run)(ProjectBlocks& blocks, int number, UserDialogs& dialogs);  // false: not done
+    const char* silentRefusal;  // why it was not done when it showed nothing
+};
+
 struct TableFields {
     const char* name;                      // element short name, e.g. "Tmr"
     int count;                             // rows 1 … count
     std::span<const TableField> fields;    // of each row
     std::span<const TableField> settings;  // of the table as a whole (number 0)
+    // The name of row n when it is not the table's name followed by n ("SmA.3", "SmARst").
+    std::string (*rowName)(int number) = nullptr;
+    std::span<const RowOperation> operations = {};
 };
 
 std::span<const TableFields> AllTableFields();
 
-// A table, or one row of it: "Tmr" (number 0) or "Tmr3". Letters compare without case.
+// A list or toggle value: the rule gets the index of the chosen item; a text that names no item
+// changes nothing.
+template <class Apply>
+TableEdit Choose(std::string_view typed, std::span<const BilingualText> items, Apply apply) {
+    const auto item = ReadListItem(typed, items);
+    return item ? apply(*item) : TableEdit::Ignored();
+}
+
+inline constexpr const char* kLcNeedsLadderComment =
+    "LC can be Yes only while the ladder comment is not empty";
+
+// A table, or one row of it: "Tmr" (number 0) or "Tmr3" (or the row's own name). Letters compare
+// without case.
 struct TableElement {
     const TableFields* table = nullptr;
     int number = 0;  // 0: the whole table
@@ -55,7 +79,7 @@ std::optional<TableElement> FindTableElement(std::string_view name);
 // The field of a row (number >= 1) or a setting of the table (number 0); nullptr when unknown.
 const TableField* FindTableField(const TableElement& element, std::string_view field);
 
-// "Tmr3", or "Tmr" for the table itself.
+// "Tmr3" (or the row's own name), or "Tmr" for the table itself.
 std::string ElementName(const TableElement& element);
 
 }  // namespace kt7

@@ -103,6 +103,15 @@ EditMask TimerPresetMask(int32_t timeUnit) {
     }
 }
 
+TimerEntry ReadTimerEntry(std::string_view typed, int32_t timeUnit) {
+    const auto entered = ReadEnteredNumber(typed, TimerPresetMask(timeUnit));
+    const bool twoFields = IsTwoFieldUnit(timeUnit);
+    if (!entered) return {twoFields ? TimerEntry::Error::WrongTime : TimerEntry::Error::OutOfRange, 0};
+    if (!twoFields) return {TimerEntry::Error::None, *entered};
+    if (*entered % 100 >= 60) return {TimerEntry::Error::WrongTime, 0};
+    return {TimerEntry::Error::None, *entered / 100 * 60 + *entered % 100};
+}
+
 std::string TimerModeText(const TimerParams& timer, Language language) {
     return NameOrNumber(kTimerModeNames, timer.function, language);
 }
@@ -158,16 +167,11 @@ TableEdit SetTimerUnit(TimerParams& timer, int32_t timeUnit) {
 
 TableEdit SetTimerPreset(TimerParams& timer, TimerPreset preset, std::string_view typed) {
     if (IsTbSide(preset) && !UsesTB(timer.function)) return TableEdit::Ignored();
-    const auto entered = ReadEnteredNumber(typed, TimerPresetMask(timer.timeUnit));
-    const bool twoFields = IsTwoFieldUnit(timer.timeUnit);
-    if (!entered)
-        return TableEdit::Refused(twoFields ? MessageText::Of(MessageId::WrongTimeValue)
-                                            : RangeMessage(timer, preset));
-    int64_t v = *entered;
-    if (twoFields) {
-        if (v % 100 >= 60) return TableEdit::Refused(MessageText::Of(MessageId::WrongTimeValue));
-        v = v / 100 * 60 + v % 100;
-    }
+    const TimerEntry entry = ReadTimerEntry(typed, timer.timeUnit);
+    if (entry.error == TimerEntry::Error::WrongTime)
+        return TableEdit::Refused(MessageText::Of(MessageId::WrongTimeValue));
+    if (entry.error == TimerEntry::Error::OutOfRange) return TableEdit::Refused(RangeMessage(timer, preset));
+    const int64_t v = entry.value;
 
     const bool sideB = IsTbSide(preset);
     int32_t& value = sideB ? timer.tB : timer.tA;

@@ -27,6 +27,16 @@ constexpr bool IsTbSide(TimerPreset preset) {
 // Entry mask of a preset of `timeUnit`; an unknown unit gets the widest (five digits).
 EditMask TimerPresetMask(int32_t timeUnit);
 
+// A typed timer value read on its unit's mask, as a count of the unit: Min:Sec and Hr:Min entries
+// (MMSS / HHMM) become seconds / minutes. A two-field entry that cannot be read or has 60 or more
+// in its second field is a wrong time; any other unreadable entry is out of range.
+struct TimerEntry {
+    enum class Error { None, OutOfRange, WrongTime };
+    Error error = Error::None;
+    int64_t value = 0;
+};
+TimerEntry ReadTimerEntry(std::string_view typed, int32_t timeUnit);
+
 // Cell texts. A name that a stored value does not have shows the value itself.
 std::string TimerModeText(const TimerParams& timer, Language language);
 std::string TimeUnitText(const TimerParams& timer, Language language);

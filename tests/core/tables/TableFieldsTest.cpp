@@ -18,10 +18,33 @@ TEST(TableFieldsTest, ElementNames) {
         const char* table;  // nullptr: unknown
         int number;
     } cases[] = {
-        {"Tmr3", "Tmr", 3},      {"tmrtick2", "TmrTick", 2}, {"Tmr", "Tmr", 0},    {"DIn28", "DIn", 28},
-        {"Sys8", "Sys", 8},      {"FstCnt1", "FstCnt", 1},   {"Tmr0", nullptr, 0}, {"Tmr33", nullptr, 0},
-        {"Sys9", nullptr, 0},    {"Tmr3x", nullptr, 0},      {"Foo1", nullptr, 0}, {"", nullptr, 0},
-        {"Tmr0003", nullptr, 0}, {"12", nullptr, 0},
+        {"Tmr3", "Tmr", 3},
+        {"tmrtick2", "TmrTick", 2},
+        {"Tmr", "Tmr", 0},
+        {"DIn28", "DIn", 28},
+        {"Sys8", "Sys", 8},
+        {"FstCnt1", "FstCnt", 1},
+        {"Tmr0", nullptr, 0},
+        {"Tmr33", nullptr, 0},
+        {"Sys9", nullptr, 0},
+        {"Tmr3x", nullptr, 0},
+        {"Foo1", nullptr, 0},
+        {"", nullptr, 0},
+        {"Tmr0003", nullptr, 0},
+        {"12", nullptr, 0},
+        // State machines: states after a dot, input and output rows by their operand names.
+        {"SmA.3", "SmA", 3},
+        {"smb.48", "SmB", 48},
+        {"SmA", "SmA", 0},
+        {"SmA.49", nullptr, 0},
+        {"SmA.0", nullptr, 0},
+        {"SmA3", nullptr, 0},
+        {"SmARst", "SmAIn", 1},
+        {"SmBIn16", "SmBIn", 20},
+        {"SmAIn", "SmAIn", 0},
+        {"SmAIn17", nullptr, 0},
+        {"SmBQ16", "SmBQ", 16},
+        {"SmAQ0", nullptr, 0},
     };
     for (const Case& c : cases) {
         const auto element = FindTableElement(c.name);
@@ -37,6 +60,8 @@ TEST(TableFieldsTest, ElementNames) {
     EXPECT_EQ(ElementName(*FindTableElement("ANCMP16")), "AnCmp16");
     EXPECT_EQ(ElementName(*FindTableElement("AnIn4")), "AnIn4");
     EXPECT_FALSE(FindTableElement("AnIn5"));
+    EXPECT_EQ(ElementName(*FindTableElement("smbint")), "SmBInt");
+    EXPECT_EQ(ElementName(*FindTableElement("sma.7")), "SmA.7");
 }
 
 TEST(TableFieldsTest, FieldNamesAreUniqueAndFoundWithoutCase) {
@@ -73,6 +98,16 @@ TEST(TableFieldsTest, EveryCellTextSetsBackWithoutChange) {
         blocks.analogComparators[3].ftOn = 5;
         blocks.analogComparators[4].presetMinSet = -999;
         blocks.analogComparators[4].preset = -7;
+        SmState& state = blocks.stateMachines.State(kSmMachineB, 5);
+        state.conditions[0] = {6, kSmStatusFallingEdge, 9};
+        state.conditions[1] = {kSmConditionTimer, kSmStatusRisingEdge, 5};
+        state.outputs[3] = kSmOutputPulse;
+        state.timeUnit = kUnitMinSec;
+        state.timerSet = 754;
+        state.timerMax = 5999;
+        blocks.stateMachines.retentive[kSmMachineB] = 1;
+        blocks.stateMachines.pages[kSmMachineA].inputs.ladderComment[3].Set("Enable");
+        blocks.stateMachines.pages[kSmMachineA].inputs.showLadderComment[3] = 1;
         const Project before = project;
         for (const TableFields& table : AllTableFields()) {
             for (int number = 0; number <= table.count; ++number) {
@@ -110,7 +145,7 @@ TEST(TableFieldsTest, SettersReachTheirOwnRowOnly) {
 }
 
 // Red marks what differs from the usual value; in a new project only the passwords are marked, and
-// the counter comparators' operator ">", drawn red as ">=" is.
+// the counter comparators' operator ">", drawn red as ">=" is. State outputs show OFF in silver.
 TEST(TableFieldsTest, RedCells) {
     Project project;
     for (const TableFields& table : AllTableFields())
@@ -120,7 +155,11 @@ TEST(TableFieldsTest, RedCells) {
                     const bool redWhenNew =
                         std::string(field.name) == "Password" ||
                         (std::string(table.name) == "CntCmp" && std::string(field.name) == "Operator");
-                    EXPECT_EQ(field.colour(project.Blocks(), number), RedWhen(redWhenNew))
+                    const bool stateOutput =
+                        (std::string(table.name) == "SmA" || std::string(table.name) == "SmB") &&
+                        field.name[0] == 'Q';
+                    EXPECT_EQ(field.colour(project.Blocks(), number),
+                              stateOutput ? CellColour::Silver : RedWhen(redWhenNew))
                         << table.name << number << "." << field.name;
                 }
 

@@ -105,6 +105,9 @@ BENCHMARK(BM_TableWindowOpen)
     ->Arg(int(WindowId::AuxiliaryRelays))
     ->Arg(int(WindowId::Timers))
     ->Arg(int(WindowId::TimerTicks))
+    ->Arg(int(WindowId::AnalogInputs))
+    ->Arg(int(WindowId::Modbus))
+    ->Arg(int(WindowId::DateTime))
     ->Unit(benchmark::kMillisecond);
 
 // The user's actions of the busy run, through the panel's own handlers.

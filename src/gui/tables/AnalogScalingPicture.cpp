@@ -128,6 +128,7 @@ void AnalogScalingPicture::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(kPlot.left(), kPlot.bottom() + 4 + textHeight, kPlot.width(), textHeight),
                      Qt::AlignCenter, QString::fromUtf8(kVoltageCaption.In(language_)));
 
+    const bool zeroInside = low_ < 0 && high_ > 0;
     // The readings left of the axis, each at its height; labels that would touch move apart.
     qreal at0V = std::clamp(Y(reading0V_), kPlot.top(), kPlot.bottom());
     qreal at10V = std::clamp(Y(reading10V_), kPlot.top(), kPlot.bottom());
@@ -143,10 +144,15 @@ void AnalogScalingPicture::paintEvent(QPaintEvent*) {
     painter.setPen(kLabelColour);
     label(at0V, reading0V_);
     if (reading10V_ != reading0V_) label(at10V, reading10V_);
+    // The zero line is named where no reading is written.
+    if (zeroInside && std::min(std::abs(Y(0) - at0V), std::abs(Y(0) - at10V)) >= textHeight) {
+        painter.setPen(kGuideColour);
+        label(Y(0), 0);
+    }
 
     painter.save();
     painter.setClipRect(kPlot);
-    if (low_ < 0 && high_ > 0) {
+    if (zeroInside) {
         painter.setPen(QPen(kGuideColour, 0.8));
         painter.drawLine(QPointF(kPlot.left(), Y(0)), QPointF(kPlot.right(), Y(0)));
     }

@@ -86,6 +86,16 @@ void Fill(FastCounterParams& r, int row) {
     r.preset = Hostile(row);
 }
 
+void Fill(AnalogInputParams& r, int row) {
+    std::memset(&r, 0xA5, sizeof r);
+    for (int32_t* v : {&r.reading0V, &r.reading10V, &r.samples, &r.lcdFormat}) *v = Hostile(row);
+    Fill(r.comment, row);
+}
+void Fill(NetInRecord& r, int row) {
+    std::memset(&r, 0xA5, sizeof r);
+    FillNotes(r, row);
+}
+
 template <typename Record, size_t N>
 void FillAll(Record (&records)[N]) {
     for (size_t row = 0; row < N; ++row) Fill(records[row], static_cast<int>(row));
@@ -103,6 +113,9 @@ void FillHostile(ProjectBlocks& b) {
     FillAll(b.timerTicks);
     FillAll(b.counters);
     FillAll(b.fastCounters);
+    FillAll(b.analogInputs);
+    FillAll(b.netInputs);
+    b.modbusSlave = {INT32_MIN, INT32_MAX, -1, 7, INT32_MIN, INT32_MAX};
     b.daylightSaving = INT32_MIN;
     b.timeZone = INT32_MAX;
 }
@@ -138,6 +151,9 @@ const BadInputCase kCases[] = {
     KT7_CASE(WindowId::TimerTicks, timerTicks, TimerTickParams, "LC", showLadderComment, nullptr, 0),
     KT7_CASE(WindowId::Counters, counters, CounterParams, "Max.SET", maxSet, "100", 100),
     KT7_CASE(WindowId::FastCounters, fastCounters, FastCounterParams, "Preset", preset, "12", 12),
+    KT7_CASE(WindowId::AnalogInputs, analogInputs, AnalogInputParams, "0V Reading Value", reading0V, "-5",
+             -5),
+    KT7_CASE(WindowId::Modbus, netInputs, NetInRecord, "LC", showLadderComment, nullptr, 0),
 };
 
 #undef KT7_CASE

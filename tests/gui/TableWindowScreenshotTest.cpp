@@ -12,16 +12,24 @@ class TableWindowScreenshotTest : public QObject {
     Q_OBJECT
   private slots:
     void WritesScreenshots();
+    void WritesDateTimeScreenshots();
 };
 
 namespace {
 
-const WindowId kWindows[] = {WindowId::DiscreteInputs,     WindowId::Keys,
-                             WindowId::DiscreteOutputs,    WindowId::AuxiliaryRelays,
-                             WindowId::ConfigurationFlags, WindowId::PasswordFlags,
-                             WindowId::SystemSettings,     WindowId::Timers,
-                             WindowId::TimerTicks,         WindowId::Counters,
-                             WindowId::FastCounters};
+const WindowId kWindows[] = {WindowId::DiscreteInputs,
+                             WindowId::Keys,
+                             WindowId::DiscreteOutputs,
+                             WindowId::AuxiliaryRelays,
+                             WindowId::ConfigurationFlags,
+                             WindowId::PasswordFlags,
+                             WindowId::SystemSettings,
+                             WindowId::Timers,
+                             WindowId::TimerTicks,
+                             WindowId::Counters,
+                             WindowId::FastCounters,
+                             WindowId::AnalogInputs,
+                             WindowId::Modbus};
 
 QString ShotFolder() {
     const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath("screenshots");
@@ -44,6 +52,13 @@ void FillSample(Project& project) {
     blocks.timers[2].tAMax = 5999;
     blocks.counters[0].countDirection = 1;
     blocks.counters[0].minSet = 5;
+    blocks.analogInputs[0].reading0V = -250;
+    blocks.analogInputs[0].reading10V = 875;
+    blocks.analogInputs[0].lcdFormat = 1;
+    blocks.netInputs[0].ladderComment.Set("Remote start");
+    blocks.netInputs[0].showLadderComment = 1;
+    blocks.modbusSlave.baudRate = 1;
+    blocks.modbusSlave.masterCanRead = 1;
 }
 
 }  // namespace
@@ -80,6 +95,26 @@ void TableWindowScreenshotTest::WritesScreenshots() {
     QCOMPARE(written, 2 * int(std::size(kWindows)));
     if (!clipped.isEmpty()) qWarning() << clipped;
     QCOMPARE(clipped, QStringList());
+}
+
+// The date/time settings window is no table: it is shot on its own.
+void TableWindowScreenshotTest::WritesDateTimeScreenshots() {
+    QStringList written;
+    for (const Language language : {Language::English, Language::Turkish}) {
+        Project project;
+        project.Blocks().language = language == Language::English ? 0 : 1;
+        const QString name =
+            QString("TDateTimeSettingsForm_%1.png").arg(language == Language::English ? "en" : "tr");
+        BuiltInTableWindow(WindowId::DateTime, [&](QDialog& dialog) {
+            dialog.show();
+            if (QTest::qWaitForWindowExposed(&dialog) &&
+                dialog.grab().save(QDir(ShotFolder()).filePath(name)))
+                written << name;
+            dialog.close();
+            return int(QDialog::Accepted);
+        })(nullptr, project, -1);
+    }
+    QCOMPARE(written.size(), 2);
 }
 
 QTEST_MAIN(TableWindowScreenshotTest)

@@ -57,6 +57,7 @@ const WindowCase kWindows[] = {
     {WindowId::Counters, "kt7::TCounterForm", MessageId::CounterParameters, false, kCnt, 4, "Cnt4"},
     {WindowId::FastCounters, "kt7::TFastInputScalerForm", MessageId::FastInputCounterParameters, false,
      kFstCnt, 2, "FstCnt2"},
+    {WindowId::Modbus, "kt7::TNetInsForm", MessageId::ModbusSettings, false, kNetIn, 7, "NetIn7"},
 };
 
 // True when the cell as painted now holds text in the ladder-comment blue (smoothed edges included).

@@ -1,7 +1,5 @@
 #include "tables/AnalogInputRules.h"
 
-#include "tables/EnteredText.h"
-
 namespace kt7 {
 
 const BilingualText kAnalogSampleItems[kAnalogSampleChoiceCount] = {
@@ -10,11 +8,7 @@ const BilingualText kAnalogLcdFormatItems[kAnalogLcdFormatCount] = {
     {"#", "#"}, {"# . #", "# . #"}, {"# . ##", "# . ##"}};
 
 std::optional<int64_t> ReadAnalogValue(std::string_view typed, bool withSign) {
-    if (withSign && !typed.empty() && typed.front() == '-') {
-        const auto magnitude = ReadEnteredNumber(typed.substr(1), {3, 0, 0});
-        return magnitude ? std::optional<int64_t>(-*magnitude) : std::nullopt;
-    }
-    return ReadEnteredNumber(typed, {withSign ? 4 : 3, 0, 0});
+    return ReadEnteredNumber(typed, withSign ? kAnalogValueMask : EditMask{3, 0, 0});
 }
 
 std::string AnalogListText(const BilingualText* items, int count, int32_t code, Language language) {

@@ -10,6 +10,7 @@
 
 #include "lang/Language.h"
 #include "model/AnalogRecords.h"
+#include "tables/EnteredText.h"
 #include "tables/TableEdit.h"
 
 namespace kt7 {
@@ -20,6 +21,9 @@ constexpr int32_t kAnalogValueMaximum = 1000;
 // Sample counts "1" … "16" and display formats "#", "# . #", "# . ##", as their lists show them.
 extern const BilingualText kAnalogSampleItems[kAnalogSampleChoiceCount];
 extern const BilingualText kAnalogLcdFormatItems[kAnalogLcdFormatCount];
+
+// The edit of a signed analog value: a sign or digit, then three digits.
+inline constexpr EditMask kAnalogValueMask{4, 0, 0, true};
 
 // A signed entry of the mask sign-or-digit then three digits ("-999", "1000", "-5"): blanks count
 // as 0. Nothing when the text does not fit the mask. Without `withSign` the entry is three digits.

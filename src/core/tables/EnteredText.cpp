@@ -41,6 +41,11 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 std::optional<int64_t> ReadEnteredNumber(std::string_view text, const EditMask& mask) {
+    if (mask.sign && !text.empty() && text.front() == '-') {
+        const auto magnitude =
+            ReadEnteredNumber(text.substr(1), {mask.integerDigits - 1, mask.fractionDigits, mask.separator});
+        return magnitude ? std::optional<int64_t>(-*magnitude) : std::nullopt;
+    }
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     std::string digits;
     const size_t at = mask.separator != 0 ? text.find(mask.separator) : std::string_view::npos;

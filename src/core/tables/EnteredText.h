@@ -14,19 +14,22 @@
 namespace kt7 {
 
 // A numeric entry field: digit positions before and after an optional literal separator
-// ("99.99" is {2, 2, '.'}, "99999" is {5, 0, 0}).
+// ("99.99" is {2, 2, '.'}, "99999" is {5, 0, 0}). A signed field takes a minus sign in its first
+// position instead of a digit ("#999" is {4, 0, 0, true}).
 struct EditMask {
     int integerDigits;
     int fractionDigits;
     char separator;  // 0: none
+    bool sign = false;
 
     int Digits() const { return integerDigits + fractionDigits; }
 };
 
 // The digits of the field as one integer: blanks count as 0, an empty entry as 0, trailing blanks
 // are dropped. A text holding the separator is placed on the mask around it ("12.4" in "99.99"
-// reads 1240, "12. 4" 1204); without it the digits are read as they stand ("1204"). Nothing when
-// the text holds anything else or more digits than the field has positions.
+// reads 1240, "12. 4" 1204); without it the digits are read as they stand ("1204"). A signed field
+// reads a leading minus ("-  5" is -5). Nothing when the text holds anything else or more digits
+// than the field has positions.
 std::optional<int64_t> ReadEnteredNumber(std::string_view text, const EditMask& mask);
 
 // A typed text (UTF-8) for a code page 1254 field of `capacity` characters: cut to the capacity,

@@ -3,13 +3,16 @@
 #include <iterator>
 #include <utility>
 
+#include "gui/tables/AnalogInputUnit.h"
 #include "gui/tables/AuxiliaryUnit.h"
 #include "gui/tables/ConfigurationFlagsUnit.h"
 #include "gui/tables/CounterUnit.h"
+#include "gui/tables/DateTimeUnit.h"
 #include "gui/tables/DiscreteInputUnit.h"
 #include "gui/tables/DiscreteOutputUnit.h"
 #include "gui/tables/FastInputScalerUnit.h"
 #include "gui/tables/KeysUnit.h"
+#include "gui/tables/NetInUnit.h"
 #include "gui/tables/PasswordFlagsUnit.h"
 #include "gui/tables/SystemFlagCommentsUnit.h"
 #include "gui/tables/TimerTickUnit.h"
@@ -86,6 +89,12 @@ TableWindowOpener BuiltInTableWindow(WindowId id, DialogRunner run) {
             return TableFormOpener<TCounterForm>(std::move(run));
         case WindowId::FastCounters:
             return TableFormOpener<TFastInputScalerForm>(std::move(run));
+        case WindowId::AnalogInputs:
+            return TableFormOpener<T_0_10V_AnalogInputsForm>(std::move(run));
+        case WindowId::Modbus:
+            return TableFormOpener<TNetInsForm>(std::move(run));
+        case WindowId::DateTime:
+            return DateTimeSettingsOpener(std::move(run));
         default:
             return {};
     }

@@ -40,9 +40,11 @@ QColor TextColour(CellColour colour) {
     return QColor(Qt::black);
 }
 
-// A masked number field: optional digits around the literal separator; blanks read as 0.
+// A masked number field: optional digits around the literal separator; blanks read as 0. A signed
+// field's first position also takes the sign.
 QString InputMask(const EditMask& mask) {
     QString text(mask.integerDigits, QLatin1Char('0'));
+    if (mask.sign && !text.isEmpty()) text[0] = QLatin1Char('#');
     if (mask.separator != 0) text += QString("\\") + QLatin1Char(mask.separator);
     return text + QString(mask.fractionDigits, QLatin1Char('0'));
 }

@@ -8,7 +8,7 @@ namespace kt7 {
 namespace {
 
 TEST(EnteredTextTest, NumbersOnTheMask) {
-    const EditMask seconds = {2, 2, '.'}, pulses = {5, 0, 0};
+    const EditMask seconds = {2, 2, '.'}, pulses = {5, 0, 0}, reading = {4, 0, 0, true};
     struct Case {
         EditMask mask;
         const char* typed;
@@ -18,7 +18,9 @@ TEST(EnteredTextTest, NumbersOnTheMask) {
         {seconds, " 1.5", 150}, {seconds, ".05", 5},    {seconds, "1204", 1204},  {seconds, "12 4 ", 1204},
         {seconds, "123.4", {}}, {seconds, "1.234", {}}, {seconds, "12345", {}},   {seconds, "1,5", {}},
         {seconds, "+5", {}},    {seconds, "1.2.3", {}}, {pulses, "65535", 65535}, {pulses, "099999", {}},
-        {pulses, "1.5", {}},    {pulses, "x", {}},
+        {pulses, "1.5", {}},    {pulses, "x", {}},      {pulses, "-5", {}},       {reading, "-999", -999},
+        {reading, "-  5", -5},  {reading, "-", 0},      {reading, "1000", 1000},  {reading, "-1000", {}},
+        {reading, "--5", {}},   {reading, "5-", {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadEnteredNumber(c.typed, c.mask), c.value) << "'" << c.typed << "'";

@@ -86,6 +86,15 @@ void Fill(FastCounterParams& r, int row) {
     r.preset = Hostile(row);
 }
 
+void Fill(CntCmpRecord& r, int row) {
+    std::memset(&r, 0xA5, sizeof r);
+    FillNotes(r, row);
+    Fill(r.presetComment, row);
+    for (int32_t* v : {&r.parameterAKind, &r.parameterANumber, &r.offset, &r.operatorCode, &r.parameterBKind,
+                       &r.parameterBNumber, &r.preset, &r.minSet, &r.maxSet})
+        *v = Hostile(row);
+}
+
 template <typename Record, size_t N>
 void FillAll(Record (&records)[N]) {
     for (size_t row = 0; row < N; ++row) Fill(records[row], static_cast<int>(row));
@@ -103,6 +112,7 @@ void FillHostile(ProjectBlocks& b) {
     FillAll(b.timerTicks);
     FillAll(b.counters);
     FillAll(b.fastCounters);
+    FillAll(b.counterComparators);
     b.daylightSaving = INT32_MIN;
     b.timeZone = INT32_MAX;
 }
@@ -138,6 +148,7 @@ const BadInputCase kCases[] = {
     KT7_CASE(WindowId::TimerTicks, timerTicks, TimerTickParams, "LC", showLadderComment, nullptr, 0),
     KT7_CASE(WindowId::Counters, counters, CounterParams, "Max.SET", maxSet, "100", 100),
     KT7_CASE(WindowId::FastCounters, fastCounters, FastCounterParams, "Preset", preset, "12", 12),
+    KT7_CASE(WindowId::CounterComparators, counterComparators, CntCmpRecord, "Offset", offset, "-12", -12),
 };
 
 #undef KT7_CASE

@@ -14,11 +14,13 @@
 namespace kt7 {
 
 // A numeric entry field: digit positions before and after an optional literal separator
-// ("99.99" is {2, 2, '.'}, "99999" is {5, 0, 0}).
+// ("99.99" is {2, 2, '.'}, "99999" is {5, 0, 0}), after a position for a sign or a digit where
+// negative values are allowed ("#9999" is {4, 0, 0, true}).
 struct EditMask {
     int integerDigits;
     int fractionDigits;
     char separator;  // 0: none
+    bool sign = false;
 
     int Digits() const { return integerDigits + fractionDigits; }
 };

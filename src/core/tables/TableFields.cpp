@@ -474,7 +474,7 @@ constexpr TableField CntCmpKindField(const char* name) {
             kCntCmpKindItems,
             nullptr,
             [](const ProjectBlocks& b, int n) {
-                return RedWhen(CntCmpKindShownRed(Row<&ProjectBlocks::counterComparators>(b, n), Which));
+                return CntCmpKindColour(Row<&ProjectBlocks::counterComparators>(b, n), Which);
             }};
 }
 
@@ -524,7 +524,10 @@ const TableField kCntCmpFields[] = {
      {},
      nullptr,
      [](const ProjectBlocks& b, int n) {
-         return RedWhen(CntCmpOffsetShownRed(Row<&ProjectBlocks::counterComparators>(b, n)));
+         return CntCmpOffsetColour(Row<&ProjectBlocks::counterComparators>(b, n));
+     },
+     [](const ProjectBlocks& b, int n) {
+         return CntCmpOffsetEditText(Row<&ProjectBlocks::counterComparators>(b, n).offset);
      }},
     {"Operator",
      [](const ProjectBlocks& b, int n, Language) {
@@ -537,7 +540,7 @@ const TableField kCntCmpFields[] = {
      },
      kCntCmpOperatorItems, nullptr,
      [](const ProjectBlocks& b, int n) {
-         return RedWhen(CntCmpOperatorShownRed(Row<&ProjectBlocks::counterComparators>(b, n)));
+         return CntCmpOperatorColour(Row<&ProjectBlocks::counterComparators>(b, n));
      }},
     CntCmpKindField<CntCmpParameter::B>("ParameterB"),
     CntCmpNumberField<CntCmpParameter::B>("ParameterBNo"),
@@ -681,7 +684,12 @@ constexpr TableField ComparatorNumberField(const char* name) {
                                                     typed);
             },
             {},
-            "the number must name a parameter of its type: PTC 1-2, AnIn 1-4, AnCmpPrst 1-16"};
+            "the number must name a parameter of its type: PTC 1-2, AnIn 1-4, AnCmpPrst 1-16",
+            nullptr,
+            nullptr,
+            [](const ProjectBlocks& b, int n) {
+                return ComparatorNumberItems(Row<&ProjectBlocks::analogComparators>(b, n), Which);
+            }};
 }
 
 template <auto Delay>
@@ -707,7 +715,10 @@ const TableField kAnCmpFields[] = {
              return SetComparatorFunction(Row<&ProjectBlocks::analogComparators>(b, n), item);
          });
      },
-     kAnalogFunctionItems},
+     kAnalogFunctionItems, nullptr,
+     [](const ProjectBlocks& b, int n) {
+         return AnalogFunctionColour(Row<&ProjectBlocks::analogComparators>(b, n).function);
+     }},
     ComparatorTypeField<AnCmpParameter::B>("ParamB"),
     ComparatorNumberField<AnCmpParameter::B>("ParamBNo"),
     {"HysNo",
@@ -718,7 +729,12 @@ const TableField kAnCmpFields[] = {
          return SetComparatorHysteresisNumber(Row<&ProjectBlocks::analogComparators>(b, n), typed);
      },
      {},
-     "the hysteresis number (1-16) is used only by the functions (+) Hys and (-) Hys"},
+     "the hysteresis number (1-16) is used only by the functions (+) Hys and (-) Hys",
+     nullptr,
+     nullptr,
+     [](const ProjectBlocks& b, int n) {
+         return HysteresisNumberItems(Row<&ProjectBlocks::analogComparators>(b, n));
+     }},
     ComparatorDelayField<&AnalogComparatorRecord::ftOn>("FtON"),
     ComparatorDelayField<&AnalogComparatorRecord::ftOff>("FtOFF"),
     KT7_COMMENT_FIELDS(&ProjectBlocks::analogComparators),

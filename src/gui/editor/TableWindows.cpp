@@ -3,8 +3,10 @@
 #include <iterator>
 #include <utility>
 
+#include "gui/tables/AnalogComparatorUnit.h"
 #include "gui/tables/AuxiliaryUnit.h"
 #include "gui/tables/ConfigurationFlagsUnit.h"
+#include "gui/tables/CounterComparatorUnit.h"
 #include "gui/tables/CounterUnit.h"
 #include "gui/tables/DiscreteInputUnit.h"
 #include "gui/tables/DiscreteOutputUnit.h"
@@ -86,6 +88,10 @@ TableWindowOpener BuiltInTableWindow(WindowId id, DialogRunner run) {
             return TableFormOpener<TCounterForm>(std::move(run));
         case WindowId::FastCounters:
             return TableFormOpener<TFastInputScalerForm>(std::move(run));
+        case WindowId::CounterComparators:
+            return TableFormOpener<TCounterComparatorForm>(std::move(run));
+        case WindowId::AnalogComparators:
+            return TableFormOpener<TAnalogComparatorForm>(std::move(run));
         default:
             return {};
     }

@@ -110,7 +110,7 @@ TEST(TableFieldsTest, SettersReachTheirOwnRowOnly) {
 }
 
 // Red marks what differs from the usual value; in a new project only the passwords are marked, and
-// the counter comparators' operator ">", drawn red as ">=" is.
+// the comparators' operator ">", drawn red as ">=" is.
 TEST(TableFieldsTest, RedCells) {
     Project project;
     for (const TableFields& table : AllTableFields())
@@ -119,7 +119,8 @@ TEST(TableFieldsTest, RedCells) {
                 if (field.colour != nullptr) {
                     const bool redWhenNew =
                         std::string(field.name) == "Password" ||
-                        (std::string(table.name) == "CntCmp" && std::string(field.name) == "Operator");
+                        (std::string(table.name) == "CntCmp" && std::string(field.name) == "Operator") ||
+                        (std::string(table.name) == "AnCmp" && std::string(field.name) == "Function");
                     EXPECT_EQ(field.colour(project.Blocks(), number), RedWhen(redWhenNew))
                         << table.name << number << "." << field.name;
                 }

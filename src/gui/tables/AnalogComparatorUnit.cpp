@@ -74,7 +74,7 @@ const TableWindowPage kPages[] = {
 const TableWindowDescription kDescription{
     MessageId::AnalogComparatorParameters, nullptr, {}, nullptr, 16, kPages};
 
-constexpr QSize kPictureSize(330, 150);
+constexpr QSize kPictureSize(400, 156);
 
 // Other pages keep the room of what they hide, so the window does not change its size.
 void KeepRoomWhenHidden(QWidget* widget) {

@@ -13,8 +13,8 @@ namespace kt7 {
 namespace {
 
 // Laid out in design units and scaled as a whole.
-constexpr qreal kDesignWidth = 330;
-constexpr qreal kDesignHeight = 150;
+constexpr qreal kDesignWidth = 400;
+constexpr qreal kDesignHeight = 156;
 constexpr qreal kLabelWidth = 58;
 constexpr qreal kRightMargin = 10;
 constexpr qreal kPlotTop = 10;
@@ -41,7 +41,7 @@ constexpr Point kLevelSketch[] = {{0, 0.15},    {0.18, 0.5}, {0.34, 0.5}, {0.5, 
                                   {0.64, 0.85}, {0.82, 0.2}, {1, 0.2}};
 // A enters the band and leaves it without switching, passes the far edge (ON), dips back into the
 // band (still ON) and passes B (OFF). The minus function is the mirror image.
-constexpr Point kHysteresisSketch[] = {{0, 0.2},    {0.13, 0.55}, {0.22, 0.48}, {0.4, 0.88}, {0.5, 0.88},
+constexpr Point kHysteresisSketch[] = {{0, 0.05},   {0.13, 0.55}, {0.22, 0.48}, {0.4, 0.88}, {0.5, 0.88},
                                        {0.6, 0.52}, {0.7, 0.58},  {0.86, 0.2},  {1, 0.2}};
 constexpr double kHysteresisB = 0.4;
 constexpr double kHysteresisEdge = 0.66;
@@ -224,7 +224,7 @@ void ComparatorFunctionPicture::paintEvent(QPaintEvent*) {
     painter.setFont(noteFont);
     painter.setPen(kLevelLine);
     painter.drawText(QRectF(left, kNoteTop, right - left, kDesignHeight - kNoteTop - 4),
-                     Qt::AlignLeft | Qt::AlignVCenter, Note(function_, language_));
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, Note(function_, language_));
 }
 
 }  // namespace kt7

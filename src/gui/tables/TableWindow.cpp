@@ -45,6 +45,7 @@ TTableForm::TTableForm(Project& project, const TableWindowDescription& descripti
     }
     TabSet = new QTabBar(this);
     TabSet->setDrawBase(false);
+    TabSet->setExpanding(false);
     TabSet->hide();
     if (pages_) {
         for (size_t page = 0; page < description.pages.size(); ++page) TabSet->addTab(QString());

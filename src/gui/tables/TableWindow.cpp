@@ -86,7 +86,7 @@ TableGridView* TTableForm::AddGrid(const TableWindowPage& page) {
         if (grid->Delegate()->Committing())
             pendingMessage_ = edit;
         else
-            ShowEditMessage(edit);
+            ShowMessage(edit.message, edit.kind);
     };
     connect(grid->Delegate(), &TableCellDelegate::editorOpened, this, [this] { TabSet->setEnabled(false); });
     connect(grid->Delegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
@@ -94,7 +94,7 @@ TableGridView* TTableForm::AddGrid(const TableWindowPage& page) {
         if (!pendingMessage_) return;
         const TableEdit edit = *std::move(pendingMessage_);
         pendingMessage_.reset();
-        ShowEditMessage(edit);
+        ShowMessage(edit.message, edit.kind);
     });
     grid->setFixedSize(grid->SizeFor(description_.visibleRows));
     grid->setCurrentIndex(model->index(0, 1));
@@ -142,10 +142,6 @@ bool TTableForm::event(QEvent* event) {
 
 void TTableForm::ShowMessage(const MessageText& text, MessageKind kind) {
     dialogs_.Show(text, kind, kButtonOk, kDefaultFirst);
-}
-
-void TTableForm::ShowEditMessage(const TableEdit& edit) {
-    ShowMessage(edit.message, edit.kind);
 }
 
 }  // namespace kt7

@@ -82,7 +82,6 @@ class TTableForm : public QDialog {
 
   private:
     TableGridView* AddGrid(const TableWindowPage& page);
-    void ShowEditMessage(const TableEdit& edit);
 
     const TableWindowDescription& description_;
     GuiDialogs dialogs_;

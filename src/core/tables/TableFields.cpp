@@ -615,6 +615,16 @@ constexpr TableField AnalogLcdFormatField() {
             kAnalogLcdFormatItems};
 }
 
+// On the preset and hysteresis pages every value but that of a new project is red, the format too.
+template <auto Format>
+constexpr TableField SetValueLcdFormatField() {
+    TableField field = AnalogLcdFormatField<&ProjectBlocks::analogComparators, Format>();
+    field.colour = [](const ProjectBlocks& b, int n) {
+        return RedWhen(Row<&ProjectBlocks::analogComparators>(b, n).*Format != kAnalogFormatInteger);
+    };
+    return field;
+}
+
 template <auto Text>
 constexpr TableField AnalogCommentField() {
     return {"Comment",
@@ -764,7 +774,7 @@ const TableField kAnCmpPrstFields[] = {
     KT7_PRESET_FIELD(AnalogSetValue::Value, "Preset"),
     KT7_PRESET_FIELD(AnalogSetValue::MinSet, "MinSET"),
     KT7_PRESET_FIELD(AnalogSetValue::MaxSet, "MaxSET"),
-    AnalogLcdFormatField<&ProjectBlocks::analogComparators, &AnalogComparatorRecord::presetLcdFormat>(),
+    SetValueLcdFormatField<&AnalogComparatorRecord::presetLcdFormat>(),
     AnalogCommentField<&AnalogComparatorRecord::presetComment>(),
 };
 
@@ -772,7 +782,7 @@ const TableField kAnCmpHysFields[] = {
     KT7_HYSTERESIS_FIELD(AnalogSetValue::Value, "Hysteresis"),
     KT7_HYSTERESIS_FIELD(AnalogSetValue::MinSet, "MinSET"),
     KT7_HYSTERESIS_FIELD(AnalogSetValue::MaxSet, "MaxSET"),
-    AnalogLcdFormatField<&ProjectBlocks::analogComparators, &AnalogComparatorRecord::hysteresisLcdFormat>(),
+    SetValueLcdFormatField<&AnalogComparatorRecord::hysteresisLcdFormat>(),
     AnalogCommentField<&AnalogComparatorRecord::hysteresisComment>(),
 };
 

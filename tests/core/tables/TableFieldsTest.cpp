@@ -153,6 +153,8 @@ TEST(TableFieldsTest, RedCells) {
         {{"AnCmpPrst2.MinSET=-1"}, "AnCmpPrst2.Preset", false},
         {{"AnCmpHys16.MaxSET=249"}, "AnCmpHys16.MaxSET", true},
         {{"AnCmpHys16.MaxSET=249"}, "AnCmpHys16.Hysteresis", false},
+        {{"AnCmpPrst3.LCDFormat=# . #"}, "AnCmpPrst3.LCDFormat", true},
+        {{"AnCmpHys3.LCDFormat=# . ##", "AnCmpHys3.LCDFormat=#"}, "AnCmpHys3.LCDFormat", false},
     };
     for (const Case& c : cases) {
         Project edited;

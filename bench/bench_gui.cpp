@@ -88,8 +88,9 @@ void BM_MainWindowStartUp(benchmark::State& state) {
 BENCHMARK(BM_MainWindowStartUp)->Unit(benchmark::kMillisecond);
 
 // A parameter table window from its opener to the first painted picture (the largest windows:
-// the 48 relays and the 32 timers with their mode description; the smallest: the timer ticks; and
-// the windows with a picture or settings below the grid, and the date/time settings).
+// the 48 relays and the 32 timers with their mode description; the smallest: the timer ticks; the
+// windows with a picture or settings below the grid, the date/time settings, and the comparators
+// with their pages).
 void BM_TableWindowOpen(benchmark::State& state) {
     const auto id = static_cast<WindowId>(state.range(0));
     Project project;
@@ -109,6 +110,8 @@ BENCHMARK(BM_TableWindowOpen)
     ->Arg(int(WindowId::AnalogInputs))
     ->Arg(int(WindowId::Modbus))
     ->Arg(int(WindowId::DateTime))
+    ->Arg(int(WindowId::CounterComparators))
+    ->Arg(int(WindowId::AnalogComparators))
     ->Unit(benchmark::kMillisecond);
 
 // The user's actions of the busy run, through the panel's own handlers.

@@ -95,6 +95,14 @@ void Fill(NetInRecord& r, int row) {
     std::memset(&r, 0xA5, sizeof r);
     FillNotes(r, row);
 }
+void Fill(CntCmpRecord& r, int row) {
+    std::memset(&r, 0xA5, sizeof r);
+    FillNotes(r, row);
+    Fill(r.presetComment, row);
+    for (int32_t* v : {&r.parameterAKind, &r.parameterANumber, &r.offset, &r.operatorCode, &r.parameterBKind,
+                       &r.parameterBNumber, &r.preset, &r.minSet, &r.maxSet})
+        *v = Hostile(row);
+}
 
 template <typename Record, size_t N>
 void FillAll(Record (&records)[N]) {
@@ -116,6 +124,7 @@ void FillHostile(ProjectBlocks& b) {
     FillAll(b.analogInputs);
     FillAll(b.netInputs);
     b.modbusSlave = {INT32_MIN, INT32_MAX, -1, 7, INT32_MIN, INT32_MAX};
+    FillAll(b.counterComparators);
     b.daylightSaving = INT32_MIN;
     b.timeZone = INT32_MAX;
 }
@@ -154,6 +163,7 @@ const BadInputCase kCases[] = {
     KT7_CASE(WindowId::AnalogInputs, analogInputs, AnalogInputParams, "0V Reading Value", reading0V, "-5",
              -5),
     KT7_CASE(WindowId::Modbus, netInputs, NetInRecord, "LC", showLadderComment, nullptr, 0),
+    KT7_CASE(WindowId::CounterComparators, counterComparators, CntCmpRecord, "Offset", offset, "-12", -12),
 };
 
 #undef KT7_CASE

@@ -3,6 +3,7 @@
 // every header text fits its column.
 #include <QDir>
 #include <QHeaderView>
+#include <QTabBar>
 
 #include "TableWindowTestSupport.h"
 
@@ -29,7 +30,9 @@ const WindowId kWindows[] = {WindowId::DiscreteInputs,
                              WindowId::Counters,
                              WindowId::FastCounters,
                              WindowId::AnalogInputs,
-                             WindowId::Modbus};
+                             WindowId::Modbus,
+                             WindowId::CounterComparators,
+                             WindowId::AnalogComparators};
 
 QString ShotFolder() {
     const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath("screenshots");
@@ -59,6 +62,17 @@ void FillSample(Project& project) {
     blocks.netInputs[0].showLadderComment = 1;
     blocks.modbusSlave.baudRate = 1;
     blocks.modbusSlave.masterCanRead = 1;
+    blocks.counterComparators[0].offset = -5;
+    blocks.counterComparators[0].operatorCode = kCntCmpNotEqual;
+    blocks.counterComparators[1].parameterBKind = kCntCmpPreset;
+    blocks.counterComparators[1].offset = 120;
+    blocks.counterComparators[1].minSet = 5;
+    blocks.analogComparators[0].function = kAnalogHysteresisPlus;
+    blocks.analogComparators[0].hysteresisNumber = 3;
+    blocks.analogComparators[1].parameterBType = kAnalogParameterAnIn;  // read in tenths: red row
+    blocks.analogInputs[0].lcdFormat = kAnalogFormatTenths;
+    blocks.analogComparators[1].presetMinSet = -999;
+    blocks.analogComparators[2].hysteresisLcdFormat = kAnalogFormatHundredths;
 }
 
 }  // namespace
@@ -73,21 +87,26 @@ void TableWindowScreenshotTest::WritesScreenshots() {
         project.Blocks().language = language == Language::English ? 0 : 1;
         for (const WindowId id : kWindows) {
             script.Open(id, project, [&](TTableForm& table) {
-                const QString name = QString("%1_%2.png")
-                                         .arg(table.metaObject()->className() + 5)  // without "kt7::"
-                                         .arg(language == Language::English ? "en" : "tr");
-                QVERIFY2(table.width() <= 1280 && table.height() <= 800, qPrintable(name));
-                QHeaderView* header = table.Grid()->horizontalHeader();
-                for (int c = 0; c < header->count(); ++c) {
-                    const QString text = table.Grid()->model()->headerData(c, Qt::Horizontal).toString();
-                    const int needed = header->fontMetrics().horizontalAdvance(text) + 4;
-                    if (needed > header->sectionSize(c))
-                        clipped << QString("%1: %2 (%3 > %4)")
-                                       .arg(name, text)
-                                       .arg(needed)
-                                       .arg(header->sectionSize(c));
+                // Every page of a window with tabs; the later ones named by their number.
+                for (int page = 0; page < std::max(1, table.TabSet->count()); ++page) {
+                    table.TabSet->setCurrentIndex(page);
+                    const QString name = QString("%1%2_%3.png")
+                                             .arg(table.metaObject()->className() + 5)  // without "kt7::"
+                                             .arg(page > 0 ? QString("_page%1").arg(page + 1) : QString())
+                                             .arg(language == Language::English ? "en" : "tr");
+                    QVERIFY2(table.width() <= 1280 && table.height() <= 800, qPrintable(name));
+                    QHeaderView* header = table.Grid()->horizontalHeader();
+                    for (int c = 0; c < header->count(); ++c) {
+                        const QString text = table.Grid()->model()->headerData(c, Qt::Horizontal).toString();
+                        const int needed = header->fontMetrics().horizontalAdvance(text) + 4;
+                        if (needed > header->sectionSize(c))
+                            clipped << QString("%1: %2 (%3 > %4)")
+                                           .arg(name, text)
+                                           .arg(needed)
+                                           .arg(header->sectionSize(c));
+                    }
+                    QVERIFY(table.grab().save(QDir(ShotFolder()).filePath(name)));
                 }
-                QVERIFY(table.grab().save(QDir(ShotFolder()).filePath(name)));
                 ++written;
             });
         }

@@ -58,6 +58,10 @@ const WindowCase kWindows[] = {
     {WindowId::FastCounters, "kt7::TFastInputScalerForm", MessageId::FastInputCounterParameters, false,
      kFstCnt, 2, "FstCnt2"},
     {WindowId::Modbus, "kt7::TNetInsForm", MessageId::ModbusSettings, false, kNetIn, 7, "NetIn7"},
+    {WindowId::CounterComparators, "kt7::TCounterComparatorForm", MessageId::CounterComparatorParameters,
+     false, kCntCmp, 17, "CntCmp17"},
+    {WindowId::AnalogComparators, "kt7::TAnalogComparatorForm", MessageId::AnalogComparatorParameters, false,
+     kAnCmp, 9, "AnCmp9"},
 };
 
 // True when the cell as painted now holds text in the ladder-comment blue (smoothed edges included).

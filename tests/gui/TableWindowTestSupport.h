@@ -4,6 +4,7 @@
 // raises are answered and recorded by a DialogScript.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
 #include <functional>
@@ -67,6 +68,30 @@ inline void DoubleClick(TTableForm& form, int row, int column) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
     QCoreApplication::processEvents();
+}
+
+// The list open over a cell (closed lists wait for their deletion hidden), or nullptr.
+inline QComboBox* OpenList(TTableForm& form) {
+    for (QComboBox* open : form.Grid()->findChildren<QComboBox*>())
+        if (open->isVisible()) return open;
+    return nullptr;
+}
+
+// Clicks item `item` of an open list.
+inline void ChooseFromOpenList(QComboBox* list, int item) {
+    QVERIFY(list);
+    // The list drops down by itself.
+    QAbstractItemView* items = list->view();
+    QTRY_VERIFY(items->isVisible());
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
+                      items->visualRect(items->model()->index(item, 0)).center());
+    QCoreApplication::processEvents();
+}
+
+// Opens the list of a cell by double click and clicks its item `item`.
+inline void ChooseFromList(TTableForm& form, int row, int column, int item) {
+    DoubleClick(form, row, column);
+    ChooseFromOpenList(OpenList(form), item);
 }
 
 // The in-place text editor that has the focus, or nullptr.

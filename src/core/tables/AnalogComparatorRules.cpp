@@ -29,12 +29,21 @@ int ParameterCount(int32_t type) {
     }
 }
 
-int32_t& TypeOf(AnalogComparatorRecord& record, AnCmpParameter which) {
+// Record is AnalogComparatorRecord, const or not.
+template <class Record>
+auto& TypeOf(Record& record, AnCmpParameter which) {
     return which == AnCmpParameter::A ? record.parameterAType : record.parameterBType;
 }
 int32_t& NumberOf(AnalogComparatorRecord& record, AnCmpParameter which) {
     return which == AnCmpParameter::A ? record.parameterANumber : record.parameterBNumber;
 }
+
+// "1" … "16": the numbers the parameter and hysteresis lists offer.
+const BilingualText kNumberItems[kAnalogComparatorCount] = {
+    {"1", "1"},   {"2", "2"},   {"3", "3"},   {"4", "4"},   {"5", "5"},   {"6", "6"},
+    {"7", "7"},   {"8", "8"},   {"9", "9"},   {"10", "10"}, {"11", "11"}, {"12", "12"},
+    {"13", "13"}, {"14", "14"}, {"15", "15"}, {"16", "16"},
+};
 
 std::optional<int32_t> ReadListNumber(std::string_view typed, int count) {
     const auto value = ReadEnteredNumber(typed, {2, 0, 0});
@@ -189,6 +198,31 @@ std::string ComparatorDelayText(int32_t tenths) {
     return text;
 }
 
+CellColour AnalogFunctionColour(int32_t function) {
+    switch (function) {
+        case kAnalogGreater:
+        case kAnalogGreaterEqual:
+            return CellColour::Red;
+        case kAnalogLess:
+        case kAnalogLessEqual:
+            return CellColour::Blue;
+        case kAnalogHysteresisPlus:
+        case kAnalogHysteresisMinus:
+            return CellColour::Fuchsia;
+        default:
+            return CellColour::Black;
+    }
+}
+
+std::span<const BilingualText> ComparatorNumberItems(const AnalogComparatorRecord& record,
+                                                     AnCmpParameter which) {
+    return std::span(kNumberItems).first(ParameterCount(TypeOf(record, which)));
+}
+
+std::span<const BilingualText> HysteresisNumberItems(const AnalogComparatorRecord& record) {
+    return IsHysteresisFunction(record.function) ? std::span(kNumberItems) : std::span<const BilingualText>();
+}
+
 TableEdit SetComparatorParameterType(AnalogComparatorRecord& record, AnCmpParameter which, int32_t type) {
     if (type < 0 || type >= kAnalogParameterTypeCount) return TableEdit::Ignored();
     if (TypeOf(record, which) == type) return TableEdit::Stored();
@@ -224,7 +258,7 @@ TableEdit SetComparatorHysteresisNumber(AnalogComparatorRecord& record, std::str
 }
 
 TableEdit SetComparatorDelay(int32_t& tenths, std::string_view typed) {
-    const auto value = ReadEnteredNumber(typed, {2, 1, '.'});
+    const auto value = ReadEnteredNumber(typed, kComparatorDelayMask);
     if (!value || *value > kDelayMaximum)
         return TableEdit::Refused(MessageText::Of(MessageId::ValidFilterTime0To25));
     tenths = static_cast<int32_t>(*value);

@@ -5,11 +5,14 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "lang/Language.h"
 #include "model/ProjectBlocks.h"
+#include "tables/CellColour.h"
+#include "tables/EnteredText.h"
 #include "tables/TableEdit.h"
 
 namespace kt7 {
@@ -50,6 +53,21 @@ std::string AnalogFunctionText(int32_t function);
 std::string HysteresisNumberText(const AnalogComparatorRecord& record);
 // Delays in tenths as seconds with one decimal and two integer digits: 5 shows "00.5".
 std::string ComparatorDelayText(int32_t tenths);
+// ">" and ">=" red, "=" and "<>, !=" black, "<" and "<=" blue, the hysteresis functions fuchsia.
+CellColour AnalogFunctionColour(int32_t function);
+
+// The numbers a parameter's list offers: 1-2 for a PTC, 1-4 for an analog input, 1-16 for a
+// preset; none for a type without a label.
+std::span<const BilingualText> ComparatorNumberItems(const AnalogComparatorRecord& record,
+                                                     AnCmpParameter which);
+// 1-16 for the hysteresis functions; none for the others, which use no hysteresis value.
+std::span<const BilingualText> HysteresisNumberItems(const AnalogComparatorRecord& record);
+
+// Entry masks: delays "99.9"; presets a sign or a digit, then three digits; hysteresis values three
+// digits.
+inline constexpr EditMask kComparatorDelayMask = {2, 1, '.'};
+inline constexpr EditMask kAnalogPresetMask = {3, 0, 0, true};
+inline constexpr EditMask kHysteresisMask = {3, 0, 0};
 
 // Another type resets the parameter's number to 1; the same type keeps it. An unknown type changes
 // nothing.

@@ -23,7 +23,7 @@ extern const BilingualText kAnalogSampleItems[kAnalogSampleChoiceCount];
 extern const BilingualText kAnalogLcdFormatItems[kAnalogLcdFormatCount];
 
 // The edit of a signed analog value: a sign or digit, then three digits.
-inline constexpr EditMask kAnalogValueMask{4, 0, 0, true};
+inline constexpr EditMask kAnalogValueMask{3, 0, 0, true};
 
 // A signed entry of the mask sign-or-digit then three digits ("-999", "1000", "-5"): blanks count
 // as 0. Nothing when the text does not fit the mask. Without `withSign` the entry is three digits.

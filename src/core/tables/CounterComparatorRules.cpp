@@ -57,16 +57,32 @@ int32_t CntCmpNumberOf(const CntCmpRecord& record, CntCmpParameter which) {
     return NumberOf(record, which);
 }
 
-bool CntCmpKindShownRed(const CntCmpRecord& record, CntCmpParameter which) {
-    return KindOf(record, which) == kCntCmpPreset;
+CellColour CntCmpKindColour(const CntCmpRecord& record, CntCmpParameter which) {
+    switch (KindOf(record, which)) {
+        case kCntCmpCounterPreset:
+            return CellColour::Blue;
+        case kCntCmpPreset:
+            return CellColour::Red;
+        default:
+            return CellColour::Black;
+    }
 }
 
-bool CntCmpOffsetShownRed(const CntCmpRecord& record) {
-    return record.offset > 0;
+CellColour CntCmpOffsetColour(const CntCmpRecord& record) {
+    return record.offset > 0 ? CellColour::Red : record.offset < 0 ? CellColour::Blue : CellColour::Black;
 }
 
-bool CntCmpOperatorShownRed(const CntCmpRecord& record) {
-    return record.operatorCode == kCntCmpGreater || record.operatorCode == kCntCmpGreaterEqual;
+CellColour CntCmpOperatorColour(const CntCmpRecord& record) {
+    switch (record.operatorCode) {
+        case kCntCmpGreater:
+        case kCntCmpGreaterEqual:
+            return CellColour::Red;
+        case kCntCmpLess:
+        case kCntCmpLessEqual:
+            return CellColour::Blue;
+        default:
+            return CellColour::Black;
+    }
 }
 
 TableEdit SetCntCmpKind(CntCmpRecord& record, CntCmpParameter which, int kind) {

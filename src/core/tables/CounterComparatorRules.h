@@ -9,6 +9,8 @@
 #include "lang/Language.h"
 #include "model/CounterComparatorRecords.h"
 #include "model/ProjectBlocks.h"
+#include "tables/CellColour.h"
+#include "tables/EnteredText.h"
 #include "tables/TableEdit.h"
 
 namespace kt7 {
@@ -30,10 +32,12 @@ std::string CntCmpKindText(const CntCmpRecord& record, CntCmpParameter which);
 std::string CntCmpOperatorText(const CntCmpRecord& record);
 int32_t CntCmpNumberOf(const CntCmpRecord& record, CntCmpParameter which);
 
-// Red cells of the table: comparator presets as a parameter, a positive offset, ">" and ">=".
-bool CntCmpKindShownRed(const CntCmpRecord& record, CntCmpParameter which);
-bool CntCmpOffsetShownRed(const CntCmpRecord& record);
-bool CntCmpOperatorShownRed(const CntCmpRecord& record);
+// Colours tell the values apart: the kinds "Cnt" black, "CntPrst" blue, "CntCmpPrst" red; a
+// positive offset red, a negative one blue; ">" and ">=" red, "=" and "<>, !=" black, "<" and "<="
+// blue.
+CellColour CntCmpKindColour(const CntCmpRecord& record, CntCmpParameter which);
+CellColour CntCmpOffsetColour(const CntCmpRecord& record);
+CellColour CntCmpOperatorColour(const CntCmpRecord& record);
 
 // A new kind resets the parameter number to 1; the same kind again changes nothing.
 TableEdit SetCntCmpKind(CntCmpRecord& record, CntCmpParameter which, int kind);
@@ -41,6 +45,8 @@ TableEdit SetCntCmpKind(CntCmpRecord& record, CntCmpParameter which, int kind);
 TableEdit SetCntCmpNumber(CntCmpRecord& record, CntCmpParameter which, int item);
 TableEdit SetCntCmpOperator(CntCmpRecord& record, int item);
 
+// The offset edit: a sign or a digit, then four digits.
+inline constexpr EditMask kCntCmpOffsetMask = {4, 0, 0, true};
 // The offset as its edit shows it: a negative one as "-" and four digits ("-0005"), others plain.
 std::string CntCmpOffsetEditText(int32_t offset);
 // Reads a signed offset (blanks count as 0, empty as 0) and refuses it outside -9999 … 9999.

@@ -41,10 +41,13 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 std::optional<int64_t> ReadEnteredNumber(std::string_view text, const EditMask& mask) {
-    if (mask.sign && !text.empty() && text.front() == '-') {
+    if (mask.sign) {
+        // The first position holds a minus sign or one more digit.
+        const bool negative = !text.empty() && text.front() == '-';
         const auto magnitude =
-            ReadEnteredNumber(text.substr(1), {mask.integerDigits - 1, mask.fractionDigits, mask.separator});
-        return magnitude ? std::optional<int64_t>(-*magnitude) : std::nullopt;
+            ReadEnteredNumber(text.substr(negative ? 1 : 0),
+                              {mask.integerDigits + (negative ? 0 : 1), mask.fractionDigits, mask.separator});
+        return magnitude && negative ? std::optional<int64_t>(-*magnitude) : magnitude;
     }
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     std::string digits;

@@ -14,8 +14,8 @@
 namespace kt7 {
 
 // A numeric entry field: digit positions before and after an optional literal separator
-// ("99.99" is {2, 2, '.'}, "99999" is {5, 0, 0}). A signed field takes a minus sign in its first
-// position instead of a digit ("#999" is {4, 0, 0, true}).
+// ("99.99" is {2, 2, '.'}, "99999" is {5, 0, 0}), after a position for a sign or a digit where
+// negative values are allowed ("#9999" is {4, 0, 0, true}).
 struct EditMask {
     int integerDigits;
     int fractionDigits;

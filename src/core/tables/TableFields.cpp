@@ -468,7 +468,7 @@ constexpr TableField CntCmpKindField(const char* name) {
             kCntCmpKindItems,
             nullptr,
             [](const ProjectBlocks& b, int n) {
-                return RedWhen(CntCmpKindShownRed(Row<&ProjectBlocks::counterComparators>(b, n), Which));
+                return CntCmpKindColour(Row<&ProjectBlocks::counterComparators>(b, n), Which);
             }};
 }
 
@@ -518,7 +518,10 @@ const TableField kCntCmpFields[] = {
      {},
      nullptr,
      [](const ProjectBlocks& b, int n) {
-         return RedWhen(CntCmpOffsetShownRed(Row<&ProjectBlocks::counterComparators>(b, n)));
+         return CntCmpOffsetColour(Row<&ProjectBlocks::counterComparators>(b, n));
+     },
+     [](const ProjectBlocks& b, int n) {
+         return CntCmpOffsetEditText(Row<&ProjectBlocks::counterComparators>(b, n).offset);
      }},
     {"Operator",
      [](const ProjectBlocks& b, int n, Language) {
@@ -531,7 +534,7 @@ const TableField kCntCmpFields[] = {
      },
      kCntCmpOperatorItems, nullptr,
      [](const ProjectBlocks& b, int n) {
-         return RedWhen(CntCmpOperatorShownRed(Row<&ProjectBlocks::counterComparators>(b, n)));
+         return CntCmpOperatorColour(Row<&ProjectBlocks::counterComparators>(b, n));
      }},
     CntCmpKindField<CntCmpParameter::B>("ParameterB"),
     CntCmpNumberField<CntCmpParameter::B>("ParameterBNo"),
@@ -606,6 +609,16 @@ constexpr TableField AnalogLcdFormatField() {
             kAnalogLcdFormatItems};
 }
 
+// On the preset and hysteresis pages every value but that of a new project is red, the format too.
+template <auto Format>
+constexpr TableField SetValueLcdFormatField() {
+    TableField field = AnalogLcdFormatField<&ProjectBlocks::analogComparators, Format>();
+    field.colour = [](const ProjectBlocks& b, int n) {
+        return RedWhen(Row<&ProjectBlocks::analogComparators>(b, n).*Format != kAnalogFormatInteger);
+    };
+    return field;
+}
+
 template <auto Text>
 constexpr TableField AnalogCommentField() {
     return {"Comment",
@@ -675,7 +688,12 @@ constexpr TableField ComparatorNumberField(const char* name) {
                                                     typed);
             },
             {},
-            "the number must name a parameter of its type: PTC 1-2, AnIn 1-4, AnCmpPrst 1-16"};
+            "the number must name a parameter of its type: PTC 1-2, AnIn 1-4, AnCmpPrst 1-16",
+            nullptr,
+            nullptr,
+            [](const ProjectBlocks& b, int n) {
+                return ComparatorNumberItems(Row<&ProjectBlocks::analogComparators>(b, n), Which);
+            }};
 }
 
 template <auto Delay>
@@ -701,7 +719,10 @@ const TableField kAnCmpFields[] = {
              return SetComparatorFunction(Row<&ProjectBlocks::analogComparators>(b, n), item);
          });
      },
-     kAnalogFunctionItems},
+     kAnalogFunctionItems, nullptr,
+     [](const ProjectBlocks& b, int n) {
+         return AnalogFunctionColour(Row<&ProjectBlocks::analogComparators>(b, n).function);
+     }},
     ComparatorTypeField<AnCmpParameter::B>("ParamB"),
     ComparatorNumberField<AnCmpParameter::B>("ParamBNo"),
     {"HysNo",
@@ -712,7 +733,12 @@ const TableField kAnCmpFields[] = {
          return SetComparatorHysteresisNumber(Row<&ProjectBlocks::analogComparators>(b, n), typed);
      },
      {},
-     "the hysteresis number (1-16) is used only by the functions (+) Hys and (-) Hys"},
+     "the hysteresis number (1-16) is used only by the functions (+) Hys and (-) Hys",
+     nullptr,
+     nullptr,
+     [](const ProjectBlocks& b, int n) {
+         return HysteresisNumberItems(Row<&ProjectBlocks::analogComparators>(b, n));
+     }},
     ComparatorDelayField<&AnalogComparatorRecord::ftOn>("FtON"),
     ComparatorDelayField<&AnalogComparatorRecord::ftOff>("FtOFF"),
     KT7_COMMENT_FIELDS(&ProjectBlocks::analogComparators),
@@ -742,7 +768,7 @@ const TableField kAnCmpPrstFields[] = {
     KT7_PRESET_FIELD(AnalogSetValue::Value, "Preset"),
     KT7_PRESET_FIELD(AnalogSetValue::MinSet, "MinSET"),
     KT7_PRESET_FIELD(AnalogSetValue::MaxSet, "MaxSET"),
-    AnalogLcdFormatField<&ProjectBlocks::analogComparators, &AnalogComparatorRecord::presetLcdFormat>(),
+    SetValueLcdFormatField<&AnalogComparatorRecord::presetLcdFormat>(),
     AnalogCommentField<&AnalogComparatorRecord::presetComment>(),
 };
 
@@ -750,7 +776,7 @@ const TableField kAnCmpHysFields[] = {
     KT7_HYSTERESIS_FIELD(AnalogSetValue::Value, "Hysteresis"),
     KT7_HYSTERESIS_FIELD(AnalogSetValue::MinSet, "MinSET"),
     KT7_HYSTERESIS_FIELD(AnalogSetValue::MaxSet, "MaxSET"),
-    AnalogLcdFormatField<&ProjectBlocks::analogComparators, &AnalogComparatorRecord::hysteresisLcdFormat>(),
+    SetValueLcdFormatField<&AnalogComparatorRecord::hysteresisLcdFormat>(),
     AnalogCommentField<&AnalogComparatorRecord::hysteresisComment>(),
 };
 

@@ -11,17 +11,10 @@
 #include "lang/Language.h"
 #include "model/ProjectBlocks.h"
 #include "tables/EnteredText.h"
+#include "tables/CellColour.h"
 #include "tables/TableEdit.h"
 
 namespace kt7 {
-
-// The text colour of a cell. Values that differ from the usual one are red; some tables tell kinds
-// of values apart by colour, and show a value that is not in use in silver.
-enum class CellColour { Black, Red, Blue, Fuchsia, Silver };
-
-constexpr CellColour RedWhen(bool red) {
-    return red ? CellColour::Red : CellColour::Black;
-}
 
 struct TableField {
     const char* name;
@@ -35,6 +28,11 @@ struct TableField {
     const char* silentRefusal = nullptr;
     // The colour of the cell's text; nullptr: always black.
     CellColour (*colour)(const ProjectBlocks& blocks, int number) = nullptr;
+    // The text an edit over the cell starts with where it differs from the cell's; nullptr: the same.
+    std::string (*editText)(const ProjectBlocks& blocks, int number) = nullptr;
+    // Lists whose items depend on the row, used instead of `choices`; no items: nothing to choose
+    // in that row.
+    std::span<const BilingualText> (*rowChoices)(const ProjectBlocks& blocks, int number) = nullptr;
 };
 
 // A structural operation that a row takes as its value ("SmA.5=insert"). It asks its own questions

@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "gui/tables/AnalogInputUnit.h"
+#include "gui/tables/AnalogComparatorUnit.h"
 #include "gui/tables/AuxiliaryUnit.h"
 #include "gui/tables/ConfigurationFlagsUnit.h"
+#include "gui/tables/CounterComparatorUnit.h"
 #include "gui/tables/CounterUnit.h"
 #include "gui/tables/DateTimeUnit.h"
 #include "gui/tables/DiscreteInputUnit.h"
@@ -95,6 +97,10 @@ TableWindowOpener BuiltInTableWindow(WindowId id, DialogRunner run) {
             return TableFormOpener<TNetInsForm>(std::move(run));
         case WindowId::DateTime:
             return DateTimeSettingsOpener(std::move(run));
+        case WindowId::CounterComparators:
+            return TableFormOpener<TCounterComparatorForm>(std::move(run));
+        case WindowId::AnalogComparators:
+            return TableFormOpener<TAnalogComparatorForm>(std::move(run));
         default:
             return {};
     }

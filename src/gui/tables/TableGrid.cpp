@@ -43,8 +43,8 @@ QColor TextColour(CellColour colour) {
 // A masked number field: optional digits around the literal separator; blanks read as 0. A signed
 // field's first position also takes the sign.
 QString InputMask(const EditMask& mask) {
-    QString text(mask.integerDigits, QLatin1Char('0'));
-    if (mask.sign && !text.isEmpty()) text[0] = QLatin1Char('#');
+    QString text = mask.sign ? QString("#") : QString();
+    text += QString(mask.integerDigits, QLatin1Char('0'));
     if (mask.separator != 0) text += QString("\\") + QLatin1Char(mask.separator);
     return text + QString(mask.fractionDigits, QLatin1Char('0'));
 }
@@ -77,12 +77,15 @@ QVariant TableGridModel::data(const QModelIndex& index, int role) const {
     const int number = index.row() + 1;
     const TableField* field = fields_[index.column()];
     switch (role) {
-        case Qt::DisplayRole:
         case Qt::EditRole:
+            if (field && field->editText) return Text(field->editText(project_.Blocks(), number));
+            [[fallthrough]];
+        case Qt::DisplayRole:
             if (field == nullptr)
                 return rowName_ ? Text(rowName_(number)) : Text(table_.name + std::to_string(number));
             return Text(field->get(project_.Blocks(), number, CurrentLanguage()));
         case Qt::ForegroundRole:
+            if (rowRed && rowRed(project_.Blocks(), number)) return TextColour(CellColour::Red);
             return TextColour(field && field->colour ? field->colour(project_.Blocks(), number)
                                                      : CellColour::Black);
         case Qt::BackgroundRole:
@@ -105,6 +108,7 @@ CellEditor TableGridModel::EditorOf(const QModelIndex& index) const {
     if (column.editable && !column.editable(project_.Blocks(), index.row() + 1)) return CellEditor::None;
     if (column.mask) return CellEditor::Number;
     if (column.capacity > 0) return CellEditor::Text;
+    if (field->rowChoices) return Choices(index).empty() ? CellEditor::None : CellEditor::List;
     if (field->choices.size() == 2) return CellEditor::Toggle;
     if (!field->choices.empty()) return CellEditor::List;
     return CellEditor::None;
@@ -116,6 +120,11 @@ Qt::ItemFlags TableGridModel::flags(const QModelIndex& index) const {
     if (editor == CellEditor::Text || editor == CellEditor::Number || editor == CellEditor::List)
         flags |= Qt::ItemIsEditable;
     return flags;
+}
+
+std::span<const BilingualText> TableGridModel::Choices(const QModelIndex& index) const {
+    const TableField* field = fields_[index.column()];
+    return field->rowChoices ? field->rowChoices(project_.Blocks(), index.row() + 1) : field->choices;
 }
 
 EditMask TableGridModel::Mask(const QModelIndex& index) const {
@@ -179,7 +188,7 @@ QWidget* TableCellDelegate::CreateCellEditor(QWidget* parent, const QModelIndex&
         }
         case CellEditor::List: {
             auto* list = new QComboBox(parent);
-            for (const BilingualText& item : model->Field(index.column())->choices)
+            for (const BilingualText& item : model->Choices(index))
                 list->addItem(QString::fromUtf8(item.In(model->CurrentLanguage())));
             // Choosing an item stores it at once.
             connect(list, &QComboBox::activated, this, [this, list] {
@@ -198,8 +207,7 @@ void TableCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
     const QString text = index.data(Qt::EditRole).toString();
     if (auto* list = qobject_cast<QComboBox*>(editor)) {
         const auto* model = static_cast<const TableGridModel*>(index.model());
-        list->setCurrentIndex(
-            ReadListItem(text.toStdString(), model->Field(index.column())->choices).value_or(0));
+        list->setCurrentIndex(ReadListItem(text.toStdString(), model->Choices(index)).value_or(0));
     } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
         edit->setText(text);
         edit->selectAll();
@@ -217,7 +225,7 @@ void TableCellDelegate::StoreEntry(QWidget* editor, QAbstractItemModel* model,
                                    const QModelIndex& index) const {
     if (auto* list = qobject_cast<QComboBox*>(editor)) {
         const auto* grid = static_cast<const TableGridModel*>(index.model());
-        const auto items = grid->Field(index.column())->choices;
+        const auto items = grid->Choices(index);
         if (list->currentIndex() >= 0)
             model->setData(index, QString::fromUtf8(items[list->currentIndex()].english));
     } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {

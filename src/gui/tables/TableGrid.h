@@ -46,6 +46,8 @@ class TableGridModel : public QAbstractTableModel {
     CellEditor EditorOf(const QModelIndex& index) const;
     const TableColumn& Column(int column) const { return columns_[column]; }
     const TableField* Field(int column) const { return fields_[column]; }
+    // The items the cell's list offers in its row.
+    std::span<const BilingualText> Choices(const QModelIndex& index) const;
     EditMask Mask(const QModelIndex& index) const;
     Language CurrentLanguage() const;
     // Switches a two-item cell to its other item (through the rule).
@@ -55,6 +57,8 @@ class TableGridModel : public QAbstractTableModel {
 
     // Called with the result of every edit, after the cells were refreshed.
     std::function<void(const TableEdit& edit)> onEdit;
+    // Rows drawn red as a whole (values that do not fit together); nullptr: none.
+    bool (*rowRed)(const ProjectBlocks& blocks, int number) = nullptr;
 
   private:
     bool Apply(const QModelIndex& index, const std::string& typed);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -27,35 +28,36 @@ TTableForm::TTableForm(Project& project, const TableWindowDescription& descripti
     headingFont.setPointSize(headingFont.pointSize() + 2);
     TitleLabel->setFont(headingFont);
 
-    model_ = new TableGridModel(project, *FindTableElement(description.table)->table, description.columns,
-                                description.rowName, this);
-    grid_ = new TableGridView(model_, this);
-    // The message of a committed entry waits until its editor has closed, so the dialog never
-    // takes the focus from an editor in the middle of its commit.
-    model_->onEdit = [this](const TableEdit& edit) {
-        if (!edit.HasMessage()) return;
-        if (grid_->Delegate()->Committing())
-            pendingMessage_ = edit;
-        else
-            ShowEditMessage(edit);
-    };
+    QWidget* grids = nullptr;
+    if (description.pages.empty()) {
+        grids = AddGrid({MessageId{}, description.table, description.columns, description.rowName});
+    } else {
+        // The window keeps the size of its largest page.
+        pages_ = new QStackedWidget(this);
+        QSize largest;
+        for (const TableWindowPage& page : description.pages) {
+            TableGridView* grid = AddGrid(page);
+            pages_->addWidget(grid);
+            largest = largest.expandedTo(grid->size());
+        }
+        pages_->setFixedSize(largest);
+        grids = pages_;
+    }
     TabSet = new QTabBar(this);
     TabSet->setDrawBase(false);
+    TabSet->setExpanding(false);
     TabSet->hide();
-    connect(grid_->Delegate(), &TableCellDelegate::editorOpened, this, [this] { TabSet->setEnabled(false); });
-    connect(grid_->Delegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
-        TabSet->setEnabled(true);
-        if (!pendingMessage_) return;
-        const TableEdit edit = *std::move(pendingMessage_);
-        pendingMessage_.reset();
-        ShowEditMessage(edit);
-    });
-    grid_->setFixedSize(grid_->SizeFor(description.visibleRows));
+    if (pages_) {
+        for (size_t page = 0; page < description.pages.size(); ++page) TabSet->addTab(QString());
+        connect(TabSet, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
+        TabSet->show();
+    }
 
     DoneButton = new QPushButton(this);
     DoneButton->setAutoDefault(false);
     connect(DoneButton, &QPushButton::clicked, this, &QDialog::accept);
 
+    aboveGrid_ = new QVBoxLayout;
     extras_ = new QVBoxLayout;
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -63,20 +65,53 @@ TTableForm::TTableForm(Project& project, const TableWindowDescription& descripti
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TitleLabel);
     layout->addWidget(TabSet);
-    layout->addWidget(grid_);
+    layout->addLayout(aboveGrid_);
+    layout->addWidget(grids);
     layout->addLayout(extras_);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    grid_->setCurrentIndex(model_->index(0, 1));
     UpdateCells();
 }
 
+TableGridView* TTableForm::AddGrid(const TableWindowPage& page) {
+    auto* model =
+        new TableGridModel(project_, *FindTableElement(page.table)->table, page.columns, page.rowName, this);
+    model->rowRed = page.rowRed;
+    auto* grid = new TableGridView(model, this);
+    // The message of a committed entry waits until its editor has closed, so the dialog never
+    // takes the focus from an editor in the middle of its commit.
+    model->onEdit = [this, grid](const TableEdit& edit) {
+        if (!edit.HasMessage()) return;
+        if (grid->Delegate()->Committing())
+            pendingMessage_ = edit;
+        else
+            ShowMessage(edit.message, edit.kind);
+    };
+    connect(grid->Delegate(), &TableCellDelegate::editorOpened, this, [this] { TabSet->setEnabled(false); });
+    connect(grid->Delegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+        TabSet->setEnabled(true);
+        if (!pendingMessage_) return;
+        const TableEdit edit = *std::move(pendingMessage_);
+        pendingMessage_.reset();
+        ShowMessage(edit.message, edit.kind);
+    });
+    grid->setFixedSize(grid->SizeFor(description_.visibleRows));
+    grid->setCurrentIndex(model->index(0, 1));
+    grids_.push_back(grid);
+    return grid;
+}
+
+int TTableForm::CurrentPage() const {
+    return pages_ ? pages_->currentIndex() : 0;
+}
+
 void TTableForm::SelectRow(int number) {
-    if (number < 1 || number > model_->rowCount()) return;
-    const QModelIndex cell = model_->index(number - 1, 1);
-    grid_->setCurrentIndex(cell);
-    grid_->scrollTo(cell);
+    TableGridView* grid = Grid();
+    if (number < 1 || number > grid->Model()->rowCount()) return;
+    const QModelIndex cell = grid->Model()->index(number - 1, 1);
+    grid->setCurrentIndex(cell);
+    grid->scrollTo(cell);
 }
 
 void TTableForm::UpdateCells() {
@@ -85,7 +120,10 @@ void TTableForm::UpdateCells() {
     setWindowTitle(title);
     TitleLabel->setText(title);
     DoneButton->setText(QString::fromUtf8(MessageString(MessageId::Done, language)));
-    model_->UpdateCells();
+    for (size_t page = 0; page < description_.pages.size(); ++page)
+        TabSet->setTabText(static_cast<int>(page),
+                           QString::fromUtf8(MessageString(description_.pages[page].caption, language)));
+    for (TableGridView* grid : grids_) grid->Model()->UpdateCells();
 }
 
 bool TTableForm::event(QEvent* event) {
@@ -102,8 +140,8 @@ bool TTableForm::event(QEvent* event) {
     return QDialog::event(event);
 }
 
-void TTableForm::ShowEditMessage(const TableEdit& edit) {
-    dialogs_.Show(edit.message, edit.kind, kButtonOk, kDefaultFirst);
+void TTableForm::ShowMessage(const MessageText& text, MessageKind kind) {
+    dialogs_.Show(text, kind, kButtonOk, kDefaultFirst);
 }
 
 }  // namespace kt7

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "gui/editor/TableWindows.h"
 #include "gui/lang/LadderMessage.h"
@@ -15,10 +16,20 @@
 
 class QLabel;
 class QPushButton;
+class QStackedWidget;
 class QTabBar;
 class QVBoxLayout;
 
 namespace kt7 {
+
+// A page of a window with tabs: the tab's caption and the table its grid shows.
+struct TableWindowPage {
+    MessageId caption;
+    const char* table;
+    std::span<const TableColumn> columns;
+    std::string (*rowName)(int number) = nullptr;
+    bool (*rowRed)(const ProjectBlocks& blocks, int number) = nullptr;  // rows drawn red as a whole
+};
 
 struct TableWindowDescription {
     MessageId title;
@@ -26,6 +37,8 @@ struct TableWindowDescription {
     std::span<const TableColumn> columns;
     std::string (*rowName)(int number) = nullptr;  // nullptr: the short name and the number
     int visibleRows = 16;                          // taller tables scroll
+    // Windows with tabs: a grid per page, in place of the grid of `table`.
+    std::span<const TableWindowPage> pages = {};
 };
 
 // The ladder-comment triple that closes the rows of every table.
@@ -45,7 +58,10 @@ class TTableForm : public QDialog {
     // Refills the grid and every caption from the project; the windows add their own parts.
     virtual void UpdateCells();
 
-    TableGridView* Grid() const { return grid_; }
+    // The grid of the page shown.
+    TableGridView* Grid() const { return grids_[CurrentPage()]; }
+    TableGridView* PageGrid(int page) const { return grids_[page]; }
+    int CurrentPage() const;
     QLabel* TitleLabel = nullptr;
     QPushButton* DoneButton = nullptr;
     // Above the grid, shown only in windows that fill it: pages of the window, or the element
@@ -56,17 +72,22 @@ class TTableForm : public QDialog {
     Language CurrentLanguage() const { return project_.CurrentLanguage(); }
     // Below the grid: notes, pictures and settings of the window.
     QVBoxLayout* Extras() const { return extras_; }
+    // Between the tabs and the grid: lines that describe the current row.
+    QVBoxLayout* AboveGrid() const { return aboveGrid_; }
     bool event(QEvent* event) override;
+    // In the window's message dialog.
+    void ShowMessage(const MessageText& text, MessageKind kind);
 
     Project& project_;
 
   private:
-    void ShowEditMessage(const TableEdit& edit);
+    TableGridView* AddGrid(const TableWindowPage& page);
 
     const TableWindowDescription& description_;
     GuiDialogs dialogs_;
-    TableGridModel* model_;
-    TableGridView* grid_;
+    std::vector<TableGridView*> grids_;
+    QStackedWidget* pages_ = nullptr;  // windows with tabs only
+    QVBoxLayout* aboveGrid_;
     QVBoxLayout* extras_;
     std::optional<TableEdit> pendingMessage_;
 };

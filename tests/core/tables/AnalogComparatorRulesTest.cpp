@@ -195,6 +195,41 @@ TEST(AnCmpRows, HysteresisNumberOnlyForHysteresisFunctions) {
         r, std::nullopt, [](AnalogComparatorRecord& k) { return SetComparatorFunction(k, 8); });
 }
 
+// The number lists offer what the type has; each offered item is a number the rule takes.
+TEST(AnCmpRows, ListsOfferTheNumbersOfTheType) {
+    const struct {
+        int32_t type, function;
+        size_t parameterItems, hysteresisItems;
+    } cases[] = {
+        {kAnalogParameterPtc, kAnalogGreater, 2, 0},
+        {kAnalogParameterAnIn, kAnalogHysteresisPlus, 4, 16},
+        {kAnalogParameterPreset, kAnalogHysteresisMinus, 16, 16},
+        {7, kAnalogLessEqual, 0, 0},  // a type from a damaged file
+    };
+    for (const auto& c : cases) {
+        AnalogComparatorRecord r = NewComparator();
+        r.parameterBType = c.type;
+        r.function = c.function;
+        const auto items = ComparatorNumberItems(r, AnCmpParameter::B);
+        EXPECT_EQ(items.size(), c.parameterItems) << c.type;
+        EXPECT_EQ(ComparatorNumberItems(r, AnCmpParameter::A).size(), 2u);
+        EXPECT_EQ(HysteresisNumberItems(r).size(), c.hysteresisItems) << c.function;
+        if (!items.empty()) {
+            EXPECT_FALSE(
+                SetComparatorParameterNumber(r, AnCmpParameter::B, items.back().english).IsRefused());
+        }
+    }
+}
+
+TEST(AnCmpRows, FunctionColours) {
+    using C = CellColour;
+    const CellColour expected[] = {C::Red,  C::Red,  C::Black,   C::Black,
+                                   C::Blue, C::Blue, C::Fuchsia, C::Fuchsia};
+    for (int32_t function = 0; function < kAnalogFunctionCount; ++function)
+        EXPECT_EQ(AnalogFunctionColour(function), expected[function]) << function;
+    EXPECT_EQ(AnalogFunctionColour(250), CellColour::Black);
+}
+
 TEST(AnCmpRows, Delays) {
     struct Case {
         const char* typed;

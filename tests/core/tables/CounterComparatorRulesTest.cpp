@@ -94,20 +94,31 @@ TEST(CounterComparatorRulesTest, EquationText) {
               "CntCmp1 = ON, Eğer;   (Cnt1) != (Cnt1)");
 }
 
-TEST(CounterComparatorRulesTest, RedCells) {
-    CntCmpRecord record = Project().Blocks().counterComparators[0];
-    EXPECT_TRUE(CntCmpOperatorShownRed(record));  // ">"
-    EXPECT_FALSE(CntCmpKindShownRed(record, P::A));
-    EXPECT_FALSE(CntCmpOffsetShownRed(record));
-    SetCntCmpOperator(record, kCntCmpNotEqual);
-    SetCntCmpKind(record, P::B, kCntCmpPreset);
-    SetCntCmpOffset(record, "1");
-    EXPECT_FALSE(CntCmpOperatorShownRed(record));
-    EXPECT_TRUE(CntCmpKindShownRed(record, P::B));
-    EXPECT_FALSE(CntCmpKindShownRed(record, P::A));
-    EXPECT_TRUE(CntCmpOffsetShownRed(record));
-    SetCntCmpOffset(record, "-1");
-    EXPECT_FALSE(CntCmpOffsetShownRed(record));  // negative offsets are blue
+// Kinds, offset signs and operators are told apart by colour.
+TEST(CounterComparatorRulesTest, CellColours) {
+    using C = CellColour;
+    const struct {
+        int32_t kind, offset, operatorCode;
+        CellColour kindColour, offsetColour, operatorColour;
+    } cases[] = {
+        {kCntCmpCounterValue, 0, kCntCmpGreater, C::Black, C::Black, C::Red},
+        {kCntCmpCounterPreset, 1, kCntCmpGreaterEqual, C::Blue, C::Red, C::Red},
+        {kCntCmpPreset, -1, kCntCmpEqual, C::Red, C::Blue, C::Black},
+        {kCntCmpPreset, -9999, kCntCmpNotEqual, C::Red, C::Blue, C::Black},
+        {kCntCmpCounterValue, 9999, kCntCmpLess, C::Black, C::Red, C::Blue},
+        {kCntCmpCounterValue, 0, kCntCmpLessEqual, C::Black, C::Black, C::Blue},
+        {7, 0, 9, C::Black, C::Black, C::Black},  // codes from a damaged file
+    };
+    for (const auto& c : cases) {
+        CntCmpRecord record = Project().Blocks().counterComparators[0];
+        record.parameterBKind = c.kind;
+        record.offset = c.offset;
+        record.operatorCode = c.operatorCode;
+        EXPECT_EQ(CntCmpKindColour(record, P::B), c.kindColour) << c.kind;
+        EXPECT_EQ(CntCmpKindColour(record, P::A), CellColour::Black);
+        EXPECT_EQ(CntCmpOffsetColour(record), c.offsetColour) << c.offset;
+        EXPECT_EQ(CntCmpOperatorColour(record), c.operatorColour) << c.operatorCode;
+    }
 }
 
 TEST(CounterComparatorRulesTest, PresetsKeepTheCounterLimits) {

@@ -8,7 +8,7 @@ namespace kt7 {
 namespace {
 
 TEST(EnteredTextTest, NumbersOnTheMask) {
-    const EditMask seconds = {2, 2, '.'}, pulses = {5, 0, 0}, reading = {4, 0, 0, true};
+    const EditMask seconds = {2, 2, '.'}, pulses = {5, 0, 0}, reading = {3, 0, 0, true};
     struct Case {
         EditMask mask;
         const char* typed;

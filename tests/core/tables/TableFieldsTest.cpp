@@ -145,7 +145,7 @@ TEST(TableFieldsTest, SettersReachTheirOwnRowOnly) {
 }
 
 // Red marks what differs from the usual value; in a new project only the passwords are marked, and
-// the counter comparators' operator ">", drawn red as ">=" is. State outputs show OFF in silver.
+// the comparators' operator ">", drawn red as ">=" is. State outputs show OFF in silver.
 TEST(TableFieldsTest, RedCells) {
     Project project;
     for (const TableFields& table : AllTableFields())
@@ -154,7 +154,8 @@ TEST(TableFieldsTest, RedCells) {
                 if (field.colour != nullptr) {
                     const bool redWhenNew =
                         std::string(field.name) == "Password" ||
-                        (std::string(table.name) == "CntCmp" && std::string(field.name) == "Operator");
+                        (std::string(table.name) == "CntCmp" && std::string(field.name) == "Operator") ||
+                        (std::string(table.name) == "AnCmp" && std::string(field.name) == "Function");
                     const bool stateOutput =
                         (std::string(table.name) == "SmA" || std::string(table.name) == "SmB") &&
                         field.name[0] == 'Q';
@@ -191,6 +192,8 @@ TEST(TableFieldsTest, RedCells) {
         {{"AnCmpPrst2.MinSET=-1"}, "AnCmpPrst2.Preset", false},
         {{"AnCmpHys16.MaxSET=249"}, "AnCmpHys16.MaxSET", true},
         {{"AnCmpHys16.MaxSET=249"}, "AnCmpHys16.Hysteresis", false},
+        {{"AnCmpPrst3.LCDFormat=# . #"}, "AnCmpPrst3.LCDFormat", true},
+        {{"AnCmpHys3.LCDFormat=# . ##", "AnCmpHys3.LCDFormat=#"}, "AnCmpHys3.LCDFormat", false},
     };
     for (const Case& c : cases) {
         Project edited;

@@ -4,6 +4,7 @@
 // raises are answered and recorded by a DialogScript.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
 #include <functional>
@@ -98,6 +99,22 @@ inline bool EnterValue(TTableForm& form, int row, int column, const QString& tex
     else
         DoubleClick(form, row, column);
     return TypeAndCommit(text);
+}
+
+// Opens the list of a cell by double click and clicks its item `item`.
+inline void ChooseFromList(TTableForm& table, int row, int column, int item) {
+    DoubleClick(table, row, column);
+    // Closed lists wait for their deletion hidden.
+    QComboBox* list = nullptr;
+    for (QComboBox* open : table.Grid()->findChildren<QComboBox*>())
+        if (open->isVisible()) list = open;
+    QVERIFY(list);
+    // The list drops down by itself.
+    QAbstractItemView* items = list->view();
+    QTRY_VERIFY(items->isVisible());
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
+                      items->visualRect(items->model()->index(item, 0)).center());
+    QCoreApplication::processEvents();
 }
 
 // The texts of the message dialogs shown so far.

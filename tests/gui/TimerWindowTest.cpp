@@ -1,6 +1,5 @@
 // The timer window: unit and mode chosen from lists, presets read through the unit's mask with
 // their limits and messages, dashed tB cells of modes without tB, and the mode description.
-#include <QComboBox>
 #include <QLabel>
 
 #include "TableWindowTestSupport.h"
@@ -23,26 +22,6 @@ class TimerWindowTest : public QObject {
     std::unique_ptr<test::TableWindowScript> script;
 };
 
-namespace {
-
-// Opens the list of a cell by double click and clicks its item `item`.
-void ChooseFromList(TTableForm& table, int row, int column, int item) {
-    test::DoubleClick(table, row, column);
-    // Closed lists wait for their deletion hidden.
-    QComboBox* list = nullptr;
-    for (QComboBox* open : table.Grid()->findChildren<QComboBox*>())
-        if (open->isVisible()) list = open;
-    QVERIFY(list);
-    // The list drops down by itself.
-    QAbstractItemView* items = list->view();
-    QTRY_VERIFY(items->isVisible());
-    QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
-                      items->visualRect(items->model()->index(item, 0)).center());
-    QCoreApplication::processEvents();
-}
-
-}  // namespace
-
 void TimerWindowTest::init() {
     project = std::make_unique<Project>();
     project->Blocks().language = 0;
@@ -52,11 +31,11 @@ void TimerWindowTest::init() {
 void TimerWindowTest::ListsChooseUnitAndMode() {
     const TimerParams& timer = project->Blocks().timers[2];
     script->Open(WindowId::Timers, *project, [&](TTableForm& table) {
-        ChooseFromList(table, 2, test::ColumnOf(table, "Unit"), 2);  // Min:Sec
+        test::ChooseFromList(table, 2, test::ColumnOf(table, "Unit"), 2);  // Min:Sec
         QCOMPARE(test::CellText(table, 2, test::ColumnOf(table, "Unit")), QString("Min:Sec"));
         QCOMPARE(test::CellText(table, 2, test::ColumnOf(table, "tA")), QString("00:00"));
         QCOMPARE(test::CellText(table, 2, test::ColumnOf(table, "tA.Max.")), QString("99:59"));
-        ChooseFromList(table, 2, test::ColumnOf(table, "Function"), 9);
+        test::ChooseFromList(table, 2, test::ColumnOf(table, "Function"), 9);
         QCOMPARE(test::CellText(table, 2, test::ColumnOf(table, "Function")),
                  QString("J:Flashing with START/RESET"));
     });

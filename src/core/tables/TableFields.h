@@ -34,6 +34,9 @@ struct TableField {
     const char* silentRefusal = nullptr;
     // The colour of the cell's text; nullptr: always black.
     CellColour (*colour)(const ProjectBlocks& blocks, int number) = nullptr;
+    // Whether the value is used at present; one that is not offers no editor (its rule ignores
+    // it too). nullptr: always.
+    bool (*inUse)(const ProjectBlocks& blocks, int number) = nullptr;
 };
 
 struct TableFields {

@@ -11,6 +11,8 @@
 #include "gui/tables/FastInputScalerUnit.h"
 #include "gui/tables/KeysUnit.h"
 #include "gui/tables/PasswordFlagsUnit.h"
+#include "gui/tables/RTCWeeklyAlarmsUnit.h"
+#include "gui/tables/RTCYearlyAlarmsUnit.h"
 #include "gui/tables/SystemFlagCommentsUnit.h"
 #include "gui/tables/TimerTickUnit.h"
 #include "gui/tables/TimerUnit.h"
@@ -86,6 +88,10 @@ TableWindowOpener BuiltInTableWindow(WindowId id, DialogRunner run) {
             return TableFormOpener<TCounterForm>(std::move(run));
         case WindowId::FastCounters:
             return TableFormOpener<TFastInputScalerForm>(std::move(run));
+        case WindowId::WeeklyAlarms:
+            return TableFormOpener<TRTCWeeklyAlarmsForm>(std::move(run));
+        case WindowId::YearlyAlarms:
+            return TableFormOpener<TRTCYearlyAlarmsForm>(std::move(run));
         default:
             return {};
     }

@@ -54,13 +54,29 @@ QString InputMask(const EditMask& mask) {
 TableGridModel::TableGridModel(Project& project, const TableFields& table,
                                std::span<const TableColumn> columns, std::string (*rowName)(int number),
                                QObject* parent)
-    : QAbstractTableModel(parent), project_(project), table_(table), columns_(columns), rowName_(rowName) {
-    for (const TableColumn& column : columns_)
-        fields_.push_back(column.field ? FindTableField({&table_, 1}, column.field) : nullptr);
+    : QAbstractTableModel(parent), project_(project), table_(table), columns_(columns) {
+    std::vector<TableGridRow> rows;
+    for (int number = 1; number <= table_.count; ++number)
+        rows.push_back({number, "", rowName ? rowName(number) : table_.name + std::to_string(number)});
+    SetRows(std::move(rows));
+}
+
+void TableGridModel::SetRows(std::vector<TableGridRow> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    fields_.clear();
+    for (const TableGridRow& row : rows_) {
+        std::vector<const TableField*>& fields = fields_.emplace_back();
+        for (const TableColumn& column : columns_)
+            fields.push_back(column.field
+                                 ? FindTableField({&table_, row.number}, column.field + row.fieldSuffix)
+                                 : nullptr);
+    }
+    endResetModel();
 }
 
 int TableGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : table_.count;
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
 int TableGridModel::columnCount(const QModelIndex& parent) const {
@@ -72,20 +88,19 @@ Language TableGridModel::CurrentLanguage() const {
 }
 
 QVariant TableGridModel::data(const QModelIndex& index, int role) const {
-    const int number = index.row() + 1;
-    const TableField* field = fields_[index.column()];
+    const TableGridRow& row = rows_[index.row()];
+    const TableField* field = Field(index);
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            if (field == nullptr)
-                return rowName_ ? Text(rowName_(number)) : Text(table_.name + std::to_string(number));
-            return Text(field->get(project_.Blocks(), number, CurrentLanguage()));
+            if (field == nullptr) return Text(row.name);
+            return Text(field->get(project_.Blocks(), row.number, CurrentLanguage()));
         case Qt::ForegroundRole:
-            return TextColour(field && field->colour ? field->colour(project_.Blocks(), number)
+            return TextColour(field && field->colour ? field->colour(project_.Blocks(), row.number)
                                                      : CellColour::Black);
         case Qt::BackgroundRole:
             if (field == nullptr) return kHeaderGrey;
-            return number % 2 == 1 ? kOddRow : kEvenRow;
+            return index.row() % 2 == 0 ? kOddRow : kEvenRow;
         default:
             return {};
     }
@@ -98,9 +113,11 @@ QVariant TableGridModel::headerData(int section, Qt::Orientation orientation, in
 
 CellEditor TableGridModel::EditorOf(const QModelIndex& index) const {
     const TableColumn& column = columns_[index.column()];
-    const TableField* field = fields_[index.column()];
+    const TableField* field = Field(index);
+    const int number = rows_[index.row()].number;
     if (field == nullptr) return CellEditor::None;
-    if (column.editable && !column.editable(project_.Blocks(), index.row() + 1)) return CellEditor::None;
+    if (column.editable && !column.editable(project_.Blocks(), number)) return CellEditor::None;
+    if (field->inUse && !field->inUse(project_.Blocks(), number)) return CellEditor::None;
     if (column.mask) return CellEditor::Number;
     if (column.capacity > 0) return CellEditor::Text;
     if (field->choices.size() == 2) return CellEditor::Toggle;
@@ -117,29 +134,29 @@ Qt::ItemFlags TableGridModel::flags(const QModelIndex& index) const {
 }
 
 EditMask TableGridModel::Mask(const QModelIndex& index) const {
-    return columns_[index.column()].mask(project_.Blocks(), index.row() + 1);
+    return columns_[index.column()].mask(project_.Blocks(), rows_[index.row()].number);
 }
 
 bool TableGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || fields_[index.column()] == nullptr) return false;
+    if (role != Qt::EditRole || Field(index) == nullptr) return false;
     return Apply(index, value.toString().toStdString());
 }
 
 void TableGridModel::Toggle(const QModelIndex& index) {
-    const std::span<const BilingualText> items = fields_[index.column()]->choices;
+    const std::span<const BilingualText> items = Field(index)->choices;
     const auto current = ReadListItem(data(index, Qt::DisplayRole).toString().toStdString(), items);
     Apply(index, items[current == 1 ? 0 : 1].english);
 }
 
 bool TableGridModel::Apply(const QModelIndex& index, const std::string& typed) {
-    const TableEdit edit = fields_[index.column()]->set(project_.Blocks(), index.row() + 1, typed);
+    const TableEdit edit = Field(index)->set(project_.Blocks(), rows_[index.row()].number, typed);
     UpdateCells();
     if (onEdit) onEdit(edit);
     return !edit.IsRefused();
 }
 
 void TableGridModel::UpdateCells() {
-    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
@@ -177,7 +194,7 @@ QWidget* TableCellDelegate::CreateCellEditor(QWidget* parent, const QModelIndex&
         }
         case CellEditor::List: {
             auto* list = new QComboBox(parent);
-            for (const BilingualText& item : model->Field(index.column())->choices)
+            for (const BilingualText& item : model->Field(index)->choices)
                 list->addItem(QString::fromUtf8(item.In(model->CurrentLanguage())));
             // Choosing an item stores it at once.
             connect(list, &QComboBox::activated, this, [this, list] {
@@ -196,8 +213,7 @@ void TableCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
     const QString text = index.data(Qt::EditRole).toString();
     if (auto* list = qobject_cast<QComboBox*>(editor)) {
         const auto* model = static_cast<const TableGridModel*>(index.model());
-        list->setCurrentIndex(
-            ReadListItem(text.toStdString(), model->Field(index.column())->choices).value_or(0));
+        list->setCurrentIndex(ReadListItem(text.toStdString(), model->Field(index)->choices).value_or(0));
     } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
         edit->setText(text);
         edit->selectAll();
@@ -215,7 +231,7 @@ void TableCellDelegate::StoreEntry(QWidget* editor, QAbstractItemModel* model,
                                    const QModelIndex& index) const {
     if (auto* list = qobject_cast<QComboBox*>(editor)) {
         const auto* grid = static_cast<const TableGridModel*>(index.model());
-        const auto items = grid->Field(index.column())->choices;
+        const auto items = grid->Field(index)->choices;
         if (list->currentIndex() >= 0)
             model->setData(index, QString::fromUtf8(items[list->currentIndex()].english));
     } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
@@ -254,26 +270,32 @@ TableGridView::TableGridView(TableGridModel* model, QWidget* parent) : QTableVie
         "QHeaderView::section { background-color: #E0E0E0; color: black; border: 1px solid #A0A0A0;"
         " border-left: none; border-top: none; padding: 0 2px; }");
     setStyleSheet("QTableView { gridline-color: #A0A0A0; }");
-    // A column is as wide as its table says, or wider where this system's font needs the room for
-    // its header, its items or its element names. Other texts are clipped, never elided.
+    // Texts a column has no room for are clipped, never elided.
     setTextElideMode(Qt::ElideNone);
-    const QFontMetrics metrics(small);
+    FitColumns();
+    connect(model, &QAbstractItemModel::modelReset, this, &TableGridView::FitColumns);
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (model_->EditorOf(index) == CellEditor::Toggle) model_->Toggle(index);
+    });
+}
+
+// A column is as wide as its table says, or wider where this system's font needs the room for its
+// header, its items or its row names.
+void TableGridView::FitColumns() {
+    const QFontMetrics metrics(font());
     const auto widest = [&](const BilingualText& text) {
         return std::max(metrics.horizontalAdvance(QString::fromUtf8(text.english)),
                         metrics.horizontalAdvance(QString::fromUtf8(text.turkish)));
     };
-    for (int c = 0; c < model->columnCount(); ++c) {
-        int needed = widest(model->Column(c).header);
-        if (const TableField* field = model->Field(c))
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        int needed = widest(model_->Column(c).header);
+        if (const TableField* field = model_->Field(c))
             for (const BilingualText& item : field->choices) needed = std::max(needed, widest(item));
         else
-            for (int r = 0; r < model->rowCount(); ++r)
-                needed = std::max(needed, metrics.horizontalAdvance(model->index(r, c).data().toString()));
-        setColumnWidth(c, std::max(model->Column(c).width, needed + kTextPadding));
+            for (int r = 0; r < model_->rowCount(); ++r)
+                needed = std::max(needed, metrics.horizontalAdvance(model_->index(r, c).data().toString()));
+        setColumnWidth(c, std::max(model_->Column(c).width, needed + kTextPadding));
     }
-    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (model_->EditorOf(index) == CellEditor::Toggle) model_->Toggle(index);
-    });
 }
 
 void TableGridView::Activate(const QModelIndex& index) {

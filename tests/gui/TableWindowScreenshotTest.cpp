@@ -21,7 +21,8 @@ const WindowId kWindows[] = {WindowId::DiscreteInputs,     WindowId::Keys,
                              WindowId::ConfigurationFlags, WindowId::PasswordFlags,
                              WindowId::SystemSettings,     WindowId::Timers,
                              WindowId::TimerTicks,         WindowId::Counters,
-                             WindowId::FastCounters};
+                             WindowId::FastCounters,       WindowId::WeeklyAlarms,
+                             WindowId::YearlyAlarms};
 
 QString ShotFolder() {
     const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath("screenshots");
@@ -44,6 +45,21 @@ void FillSample(Project& project) {
     blocks.timers[2].tAMax = 5999;
     blocks.counters[0].countDirection = 1;
     blocks.counters[0].minSet = 5;
+    // Working days 07:00 … 17:00, and Saturday 22:00 through Sunday 06:00.
+    WeeklyAlarmChannel(&week)[kAlarmChannelCount] = blocks.weeklyAlarms[0];
+    week[0] = {0, 1, 7 * 60, 1, 17 * 60, {1, 1, 1, 1, 1, 0, 0}, {}, {}, 1, {}, {}};
+    week[0].comment.Set("Office hours");
+    week[0].ladderComment.Set("Office");
+    week[1] = {1, 1, 22 * 60, 0, 0, {0, 0, 0, 0, 0, 1, 0}, {}, {}, 0, {}, {}};
+    week[2] = {0, 0, 0, 1, 6 * 60, {0, 0, 0, 0, 0, 0, 1}, {}, {}, 0, {}, {}};
+    // 1 June through 31 August from 2012 on.
+    YearlyAlarmRecord& summer = blocks.yearlyAlarms[0][0];
+    summer.onDay = 1;
+    summer.onMonth = 6;
+    summer.onYear = 4;
+    summer.offDay = 31;
+    summer.offMonth = 8;
+    summer.comment.Set("Summer opening hours");
 }
 
 }  // namespace

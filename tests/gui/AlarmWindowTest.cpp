@@ -193,7 +193,7 @@ void AlarmWindowTest::LadderCommentAndItsSwitch() {
     QVERIFY(script->dialogs.Seen().empty());
 }
 
-// Alarm 1 from 1 June (from 2012 on) through 5 August of every year.
+// Alarm 1 from 1 June (from 2012 on) through 31 August of every year; the lists show every item.
 void AlarmWindowTest::YearlyDatesAndYearScrollBar() {
     const YearlyAlarmRecord& record = project->Blocks().yearlyAlarms[0][0];
     script->Open(WindowId::YearlyAlarms, *project, [&](TTableForm& table) {
@@ -205,8 +205,8 @@ void AlarmWindowTest::YearlyDatesAndYearScrollBar() {
             int item;
             const char* shown;
         } choices[] = {
-            {"ON Day", 1, "1"},  {"ON Month", 6, "6"},  {"ON Year", 4, "12"},
-            {"OFF Day", 5, "5"}, {"OFF Month", 8, "8"},
+            {"ON Day", 1, "1"},    {"ON Month", 6, "6"},  {"ON Year", 4, "12"},
+            {"OFF Day", 31, "31"}, {"OFF Month", 8, "8"},
         };
         for (const auto& choice : choices) {
             test::ChooseFromList(table, 0, test::ColumnOf(table, choice.column), choice.item);
@@ -219,8 +219,8 @@ void AlarmWindowTest::YearlyDatesAndYearScrollBar() {
         const QRect firstJune2011 = YearlyAlarmOverview::DayMark(2, 6, 1);
         QVERIFY(!IsRed(years, firstJune2011));
         QVERIFY(IsRed(years, YearlyAlarmOverview::DayMark(3, 6, 1)));
-        QVERIFY(IsRed(years, YearlyAlarmOverview::DayMark(3, 8, 5)));
-        QVERIFY(!IsRed(years, YearlyAlarmOverview::DayMark(3, 8, 6)));
+        QVERIFY(IsRed(years, YearlyAlarmOverview::DayMark(3, 8, 31)));
+        QVERIFY(!IsRed(years, YearlyAlarmOverview::DayMark(3, 9, 1)));
         QVERIFY(!IsRed(years, YearlyAlarmOverview::DayMark(3, 5, 31)));
         // One step down the scroll bar: row 2 is 2012 now.
         QScrollBar* bar = form.Overview->YearScrollBar;

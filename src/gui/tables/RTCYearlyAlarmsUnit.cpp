@@ -6,15 +6,18 @@ namespace kt7 {
 
 namespace {
 
+// The date lists show all their items at once.
+constexpr int kDayColumns = 2, kMonthColumns = 1, kYearColumns = 4;
+
 const TableColumn kColumns[] = {
     {{"Channel No", "Kanal No"}, 60},
     {{"LCD Prog.", "LCD Prog."}, 60, "LcdProg"},
-    {{"ON Day", "Açma Günü"}, 80, "OnDay"},
-    {{"ON Month", "Açma Ayı"}, 80, "OnMonth"},
-    {{"ON Year", "Açma Yılı"}, 80, "OnYear"},
-    {{"OFF Day", "Kapatma Günü"}, 80, "OffDay"},
-    {{"OFF Month", "Kapatma Ayı"}, 80, "OffMonth"},
-    {{"OFF Year", "Kapatma Yılı"}, 80, "OffYear"},
+    {{"ON Day", "Açma Günü"}, 80, "OnDay", 0, nullptr, nullptr, false, kDayColumns},
+    {{"ON Month", "Açma Ayı"}, 80, "OnMonth", 0, nullptr, nullptr, false, kMonthColumns},
+    {{"ON Year", "Açma Yılı"}, 80, "OnYear", 0, nullptr, nullptr, false, kYearColumns},
+    {{"OFF Day", "Kapatma Günü"}, 80, "OffDay", 0, nullptr, nullptr, false, kDayColumns},
+    {{"OFF Month", "Kapatma Ayı"}, 80, "OffMonth", 0, nullptr, nullptr, false, kMonthColumns},
+    {{"OFF Year", "Kapatma Yılı"}, 80, "OffYear", 0, nullptr, nullptr, false, kYearColumns},
     {{"Comment", "Notlar"}, 280, "Comment", 45},
 };
 

@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -46,6 +48,52 @@ QString InputMask(const EditMask& mask) {
     if (mask.separator != 0) text += QString("\\") + QLatin1Char(mask.separator);
     return text + QString(mask.fractionDigits, QLatin1Char('0'));
 }
+
+// A list laid out in columns, top to bottom, so that every item is in view at once; it opens over
+// its cell, moved up where it would come near the bottom of the screen.
+class ColumnList : public QComboBox {
+  public:
+    ColumnList(QWidget* parent, int columns) : QComboBox(parent), columns_(columns) {
+        items_ = new QListView;
+        items_->setFlow(QListView::TopToBottom);
+        items_->setWrapping(true);
+        items_->setUniformItemSizes(true);
+        items_->setResizeMode(QListView::Adjust);
+        items_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        items_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setView(items_);
+    }
+
+    void showPopup() override {
+        int widest = 0;
+        for (int item = 0; item < count(); ++item)
+            widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(item)));
+        items_->setGridSize(QSize(widest + 2 * kTextPadding, fontMetrics().height() + 4));
+        QComboBox::showPopup();
+        QWidget* popup = items_->window();
+        const int rows = (count() + columns_ - 1) / columns_;
+        // The list wraps to the next column once a row would reach the bottom edge: one pixel spare.
+        const QSize needed(columns_ * items_->gridSize().width(), rows * items_->gridSize().height() + 1);
+        // The popup's frame is known only once it shows: grow it until its items fit.
+        QRect shown(mapToGlobal(QPoint(0, 0)), popup->size());
+        for (int pass = 0; pass < 2; ++pass) {
+            shown.setSize(shown.size() + needed - items_->viewport()->size());
+            if (const QScreen* screen = this->screen()) {
+                const QRect room = screen->availableGeometry().adjusted(0, 0, 0, -kScreenBottomGap);
+                if (shown.bottom() > room.bottom()) shown.moveBottom(room.bottom());
+                if (shown.top() < room.top()) shown.moveTop(room.top());
+            }
+            popup->setGeometry(shown);
+        }
+        items_->doItemsLayout();
+        items_->scrollTo(items_->currentIndex());
+    }
+
+  private:
+    static constexpr int kScreenBottomGap = 40;
+    int columns_;
+    QListView* items_;
+};
 
 }  // namespace
 
@@ -193,7 +241,8 @@ QWidget* TableCellDelegate::CreateCellEditor(QWidget* parent, const QModelIndex&
             return edit;
         }
         case CellEditor::List: {
-            auto* list = new QComboBox(parent);
+            const int columns = model->Column(index.column()).listColumns;
+            QComboBox* list = columns > 0 ? new ColumnList(parent, columns) : new QComboBox(parent);
             for (const BilingualText& item : model->Field(index)->choices)
                 list->addItem(QString::fromUtf8(item.In(model->CurrentLanguage())));
             // Choosing an item stores it at once.

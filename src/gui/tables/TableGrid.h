@@ -26,6 +26,7 @@ struct TableColumn {
     EditMask (*mask)(const ProjectBlocks& blocks, int number) = nullptr;  // masked numbers
     bool (*editable)(const ProjectBlocks& blocks, int number) = nullptr;  // nullptr: always
     bool storeWhileTyping = false;  // every keystroke goes through the rule (passwords)
+    int listColumns = 0;            // lists shown whole, in this many columns; 0: the usual drop-down list
 };
 
 // What one grid row shows: an element, and which numbered set of its fields when the element holds

@@ -68,6 +68,10 @@ void YearlyAlarmOverview::paintEvent(QPaintEvent*) {
     const QRect area(0, 0, kPaintWidth, kHeight);
     painter.setClipRect(area);
     painter.fillRect(area, palette().window());
+    // Separators first: a month's last marks lie on the next one's separator.
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    for (int month = 1; month <= kMonths + 1; ++month)
+        painter.drawLine(MonthStart(month), 0, MonthStart(month), kHeight - 1);
     painter.setPen(Qt::black);
     for (int month = 1; month <= kMonths; ++month)
         painter.drawText(QRect(MonthStart(month), 0, kMonthWidth, kHeaderHeight), Qt::AlignCenter,
@@ -92,9 +96,6 @@ void YearlyAlarmOverview::paintEvent(QPaintEvent*) {
             }
         }
     }
-    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    for (int month = 1; month <= kMonths + 1; ++month)
-        painter.drawLine(MonthStart(month), 0, MonthStart(month), kHeight - 1);
 }
 
 }  // namespace kt7

@@ -19,6 +19,7 @@ constexpr int kRowPitch = 18;
 constexpr int kMarkHeight = 12;
 constexpr int kMarkWidth = 2;
 constexpr int kTextPixels = 11;
+constexpr int kMonthTextPixels = 10;
 // Day 31's mark reaches past the last month's column.
 constexpr int kPaintWidth = kYearColumn + kMonths * kMonthWidth + kMarkWidth + 1;
 constexpr int kHeight = kHeaderHeight + YearlyAlarmOverview::kYearRows * kRowPitch;
@@ -73,9 +74,14 @@ void YearlyAlarmOverview::paintEvent(QPaintEvent*) {
     for (int month = 1; month <= kMonths + 1; ++month)
         painter.drawLine(MonthStart(month), 0, MonthStart(month), kHeight - 1);
     painter.setPen(Qt::black);
+    // The longest month names need a smaller size to stay between their separators.
+    QFont monthFont = font();
+    monthFont.setPixelSize(kMonthTextPixels);
+    painter.setFont(monthFont);
     for (int month = 1; month <= kMonths; ++month)
         painter.drawText(QRect(MonthStart(month), 0, kMonthWidth, kHeaderHeight), Qt::AlignCenter,
                          QString::fromUtf8(kMonthNames[month - 1].In(language_)));
+    painter.setFont(font());
     for (int row = 0; row < kYearRows; ++row) {
         const int year = FirstYear() + row;
         const QRect firstMark = DayMark(row, 1, 1);

@@ -231,6 +231,9 @@ void AlarmWindowTest::YearlyDatesAndYearScrollBar() {
         years = Picture(form.Overview);
         QVERIFY(!IsRed(years, YearlyAlarmOverview::DayMark(1, 6, 1)));
         QVERIFY(IsRed(years, firstJune2011));
+        // The last year is in view and chosen with one click.
+        test::ChooseFromList(table, 0, test::ColumnOf(table, "ON Year"), 91);
+        QCOMPARE(record.onYear, 91);
     });
     QVERIFY(script->dialogs.Seen().empty());
 }

@@ -1,7 +1,7 @@
 // Editor speed, offscreen: the repaint of the visible diagram after a change (editor and simulation
 // pictures, at device scales 1 and 2), the start-up to a painted main window, and one simulation
-// tick with the busy diagram and every panel group visible, refresh and painting included, and the
-// opening of a parameter table window.
+// tick with the busy diagram and every panel group visible, refresh and painting included, the
+// opening of a parameter table window, and the paint of the yearly alarm overview.
 
 #include <benchmark/benchmark.h>
 
@@ -9,11 +9,13 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 
 #include "../tests/core/sim/BusyDiagram.h"
 #include "gui/editor/LadderMain.h"
 #include "gui/editor/TableWindows.h"
 #include "gui/sim/SimulationPanel.h"
+#include "gui/tables/YearlyAlarmOverview.h"
 #include "model/DiagramEditing.h"
 #include "model/Project.h"
 
@@ -112,7 +114,28 @@ BENCHMARK(BM_TableWindowOpen)
     ->Arg(int(WindowId::DateTime))
     ->Arg(int(WindowId::CounterComparators))
     ->Arg(int(WindowId::AnalogComparators))
+    ->Arg(int(WindowId::WeeklyAlarms))
+    ->Arg(int(WindowId::YearlyAlarms))
     ->Unit(benchmark::kMillisecond);
+
+// One paint of the yearly alarm overview, the year rows moving on by one each time: an alarm ON from
+// the 10th through the 20th of every month, so each month of each year holds a run of marks.
+void BM_YearlyAlarmOverviewPaint(benchmark::State& state) {
+    Project project;
+    YearlyAlarmRecord& alarm = project.Blocks().yearlyAlarms[0][0];
+    alarm.onDay = 10;
+    alarm.offDay = 20;
+    YearlyAlarmOverview overview(project.Blocks(), nullptr);
+    overview.Show(1, Language::English);
+    QImage image(overview.size(), QImage::Format_ARGB32_Premultiplied);
+    int round = 0;
+    for (auto _ : state) {
+        overview.YearScrollBar->setValue(YearlyAlarmOverview::kFirstYear + round++ % 81);
+        overview.render(&image, {}, {}, {});
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_YearlyAlarmOverviewPaint)->Unit(benchmark::kMillisecond);
 
 // The user's actions of the busy run, through the panel's own handlers.
 void DriveBusyPanel(SimulationPanel& panel, int64_t tick) {

@@ -32,7 +32,9 @@ const WindowId kWindows[] = {WindowId::DiscreteInputs,
                              WindowId::AnalogInputs,
                              WindowId::Modbus,
                              WindowId::CounterComparators,
-                             WindowId::AnalogComparators};
+                             WindowId::AnalogComparators,
+                             WindowId::WeeklyAlarms,
+                             WindowId::YearlyAlarms};
 
 QString ShotFolder() {
     const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath("screenshots");
@@ -73,6 +75,21 @@ void FillSample(Project& project) {
     blocks.analogInputs[0].lcdFormat = kAnalogFormatTenths;
     blocks.analogComparators[1].presetMinSet = -999;
     blocks.analogComparators[2].hysteresisLcdFormat = kAnalogFormatHundredths;
+    // Working days 07:00 … 17:00, and Saturday 22:00 through Sunday 06:00.
+    WeeklyAlarmChannel(&week)[kAlarmChannelCount] = blocks.weeklyAlarms[0];
+    week[0] = {0, 1, 7 * 60, 1, 17 * 60, {1, 1, 1, 1, 1, 0, 0}, {}, {}, 1, {}, {}};
+    week[0].comment.Set("Office hours");
+    week[0].ladderComment.Set("Office");
+    week[1] = {1, 1, 22 * 60, 0, 0, {0, 0, 0, 0, 0, 1, 0}, {}, {}, 0, {}, {}};
+    week[2] = {0, 0, 0, 1, 6 * 60, {0, 0, 0, 0, 0, 0, 1}, {}, {}, 0, {}, {}};
+    // 1 June through 31 August from 2012 on.
+    YearlyAlarmRecord& summer = blocks.yearlyAlarms[0][0];
+    summer.onDay = 1;
+    summer.onMonth = 6;
+    summer.onYear = 4;
+    summer.offDay = 31;
+    summer.offMonth = 8;
+    summer.comment.Set("Summer opening hours");
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // The timer window: unit and mode chosen from lists, presets read through the unit's mask with
 // their limits and messages, dashed tB cells of modes without tB, and the mode description.
-#include <QComboBox>
 #include <QLabel>
 
 #include "TableWindowTestSupport.h"

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "tables/EnteredText.h"
-
 namespace kt7 {
 
 namespace {
@@ -19,7 +17,6 @@ int64_t Recency(int64_t t, int64_t e) {
     return e < t ? t - e : t + (kMinutesPerWeek - 1) - e;
 }
 
-constexpr EditMask kAlarmTimeMask{2, 2, ':'};
 constexpr int kLastYearItem = 91;  // 2099
 
 // "---" and the numbers first … last, each written as `number % modulus`.
@@ -89,9 +86,17 @@ std::string AlarmTimeText(int32_t minutes) {
     return text;
 }
 
+bool AlarmTimeInUse(const WeeklyAlarmChannel& channel, AlarmSwitch which) {
+    return (which == AlarmSwitch::On ? channel.on : channel.off) == 1;
+}
+
+bool AlarmWeekdaysInUse(const WeeklyAlarmChannel& channel) {
+    return channel.on == 1 || channel.off == 1;
+}
+
 TableEdit SetAlarmTime(WeeklyAlarmChannel& channel, AlarmSwitch which, std::string_view typed) {
     const bool on = which == AlarmSwitch::On;
-    if ((on ? channel.on : channel.off) != 1) return TableEdit::Ignored();
+    if (!AlarmTimeInUse(channel, which)) return TableEdit::Ignored();
     const auto entered = ReadEnteredNumber(typed, kAlarmTimeMask);
     if (!entered || *entered % 100 > 59 || *entered / 100 * 60 + *entered % 100 >= kMinutesPerDay)
         return TableEdit::Refused(MessageText::Of(MessageId::WrongTimeValue));
@@ -100,8 +105,7 @@ TableEdit SetAlarmTime(WeeklyAlarmChannel& channel, AlarmSwitch which, std::stri
 }
 
 TableEdit SetAlarmWeekday(WeeklyAlarmChannel& channel, int weekday, bool on) {
-    if (weekday < 1 || weekday > kWeekdayCount || (channel.on != 1 && channel.off != 1))
-        return TableEdit::Ignored();
+    if (weekday < 1 || weekday > kWeekdayCount || !AlarmWeekdaysInUse(channel)) return TableEdit::Ignored();
     channel.weekdays[weekday - 1] = on ? 1 : 0;
     return TableEdit::Stored();
 }

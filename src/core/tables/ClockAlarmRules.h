@@ -10,6 +10,7 @@
 #include "lang/Language.h"
 #include "model/AlarmRecords.h"
 #include "model/ProjectBlocks.h"
+#include "tables/EnteredText.h"
 #include "tables/TableEdit.h"
 
 namespace kt7 {
@@ -29,6 +30,12 @@ bool YearlyAlarmState(const ProjectBlocks& project, int n, int yearIndex, int mo
 
 // A weekly channel's two switching events.
 enum class AlarmSwitch { On, Off };
+
+// A switching time is typed as HHMM on the mask "99:99".
+inline constexpr EditMask kAlarmTimeMask{2, 2, ':'};
+// A channel's time counts only while its switch is on, its weekdays while either switch is on.
+bool AlarmTimeInUse(const WeeklyAlarmChannel& channel, AlarmSwitch which);
+bool AlarmWeekdaysInUse(const WeeklyAlarmChannel& channel);
 
 // A switching time as the grid shows it, "HH:MM"; a stored value outside 0 … 1439 (a damaged file)
 // is shown as the number itself.

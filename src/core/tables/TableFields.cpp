@@ -350,6 +350,11 @@ constexpr TableField AlarmFlagField(const char* name) {
 }
 
 template <int Channel, AlarmSwitch Which>
+bool AlarmTimeUsed(const ProjectBlocks& b, int n) {
+    return AlarmTimeInUse(AlarmChannel<Channel>(b, n), Which);
+}
+
+template <int Channel, AlarmSwitch Which>
 constexpr TableField AlarmTimeField(const char* name) {
     return {name,
             [](const ProjectBlocks& b, int n, Language) {
@@ -360,9 +365,21 @@ constexpr TableField AlarmTimeField(const char* name) {
                 return SetAlarmTime(AlarmChannel<Channel>(b, n), Which, typed);
             },
             {},
-            kAlarmTimeNeedsSwitch};
+            kAlarmTimeNeedsSwitch,
+            [](const ProjectBlocks& b, int n) {
+                return AlarmTimeUsed<Channel, Which>(b, n) ? CellColour::Black : CellColour::Silver;
+            },
+            nullptr,
+            nullptr,
+            AlarmTimeUsed<Channel, Which>};
 }
 
+template <int Channel>
+bool AlarmWeekdaysUsed(const ProjectBlocks& b, int n) {
+    return AlarmWeekdaysInUse(AlarmChannel<Channel>(b, n));
+}
+
+// A weekday that is not in use is silver whatever its value.
 template <int Channel, int Weekday>
 constexpr TableField AlarmWeekdayField(const char* name) {
     return {name,
@@ -377,8 +394,12 @@ constexpr TableField AlarmWeekdayField(const char* name) {
             kYesNoItems,
             kAlarmWeekdayNeedsSwitch,
             [](const ProjectBlocks& b, int n) {
+                if (!AlarmWeekdaysUsed<Channel>(b, n)) return CellColour::Silver;
                 return RedWhen(AlarmChannel<Channel>(b, n).weekdays[Weekday - 1] == 1);
-            }};
+            },
+            nullptr,
+            nullptr,
+            AlarmWeekdaysUsed<Channel>};
 }
 
 template <int Channel>

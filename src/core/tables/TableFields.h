@@ -10,8 +10,8 @@
 
 #include "lang/Language.h"
 #include "model/ProjectBlocks.h"
-#include "tables/EnteredText.h"
 #include "tables/CellColour.h"
+#include "tables/EnteredText.h"
 #include "tables/TableEdit.h"
 
 namespace kt7 {
@@ -33,6 +33,9 @@ struct TableField {
     // Lists whose items depend on the row, used instead of `choices`; no items: nothing to choose
     // in that row.
     std::span<const BilingualText> (*rowChoices)(const ProjectBlocks& blocks, int number) = nullptr;
+    // Whether the value is used at present; one that is not offers no editor (its rule ignores
+    // it too). nullptr: always.
+    bool (*inUse)(const ProjectBlocks& blocks, int number) = nullptr;
 };
 
 // A structural operation that a row takes as its value ("SmA.5=insert"). It asks its own questions

@@ -16,6 +16,8 @@
 #include "gui/tables/KeysUnit.h"
 #include "gui/tables/NetInUnit.h"
 #include "gui/tables/PasswordFlagsUnit.h"
+#include "gui/tables/RTCWeeklyAlarmsUnit.h"
+#include "gui/tables/RTCYearlyAlarmsUnit.h"
 #include "gui/tables/SystemFlagCommentsUnit.h"
 #include "gui/tables/TimerTickUnit.h"
 #include "gui/tables/TimerUnit.h"
@@ -101,6 +103,10 @@ TableWindowOpener BuiltInTableWindow(WindowId id, DialogRunner run) {
             return TableFormOpener<TCounterComparatorForm>(std::move(run));
         case WindowId::AnalogComparators:
             return TableFormOpener<TAnalogComparatorForm>(std::move(run));
+        case WindowId::WeeklyAlarms:
+            return TableFormOpener<TRTCWeeklyAlarmsForm>(std::move(run));
+        case WindowId::YearlyAlarms:
+            return TableFormOpener<TRTCYearlyAlarmsForm>(std::move(run));
         default:
             return {};
     }

@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -49,6 +51,52 @@ QString InputMask(const EditMask& mask) {
     return text + QString(mask.fractionDigits, QLatin1Char('0'));
 }
 
+// A list laid out in columns, top to bottom, so that every item is in view at once; it opens over
+// its cell, moved up where it would come near the bottom of the screen.
+class ColumnList : public QComboBox {
+  public:
+    ColumnList(QWidget* parent, int columns) : QComboBox(parent), columns_(columns) {
+        items_ = new QListView;
+        items_->setFlow(QListView::TopToBottom);
+        items_->setWrapping(true);
+        items_->setUniformItemSizes(true);
+        items_->setResizeMode(QListView::Adjust);
+        items_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        items_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setView(items_);
+    }
+
+    void showPopup() override {
+        int widest = 0;
+        for (int item = 0; item < count(); ++item)
+            widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(item)));
+        items_->setGridSize(QSize(widest + 2 * kTextPadding, fontMetrics().height() + 4));
+        QComboBox::showPopup();
+        QWidget* popup = items_->window();
+        const int rows = (count() + columns_ - 1) / columns_;
+        // The list wraps to the next column once a row would reach the bottom edge: one pixel spare.
+        const QSize needed(columns_ * items_->gridSize().width(), rows * items_->gridSize().height() + 1);
+        // The popup's frame is known only once it shows: grow it until its items fit.
+        QRect shown(mapToGlobal(QPoint(0, 0)), popup->size());
+        for (int pass = 0; pass < 2; ++pass) {
+            shown.setSize(shown.size() + needed - items_->viewport()->size());
+            if (const QScreen* screen = this->screen()) {
+                const QRect room = screen->availableGeometry().adjusted(0, 0, 0, -kScreenBottomGap);
+                if (shown.bottom() > room.bottom()) shown.moveBottom(room.bottom());
+                if (shown.top() < room.top()) shown.moveTop(room.top());
+            }
+            popup->setGeometry(shown);
+        }
+        items_->doItemsLayout();
+        items_->scrollTo(items_->currentIndex());
+    }
+
+  private:
+    static constexpr int kScreenBottomGap = 40;
+    int columns_;
+    QListView* items_;
+};
+
 }  // namespace
 
 // --- model ------------------------------------------------------------------------------------------
@@ -56,13 +104,29 @@ QString InputMask(const EditMask& mask) {
 TableGridModel::TableGridModel(Project& project, const TableFields& table,
                                std::span<const TableColumn> columns, std::string (*rowName)(int number),
                                QObject* parent)
-    : QAbstractTableModel(parent), project_(project), table_(table), columns_(columns), rowName_(rowName) {
-    for (const TableColumn& column : columns_)
-        fields_.push_back(column.field ? FindTableField({&table_, 1}, column.field) : nullptr);
+    : QAbstractTableModel(parent), project_(project), table_(table), columns_(columns) {
+    std::vector<TableGridRow> rows;
+    for (int number = 1; number <= table_.count; ++number)
+        rows.push_back({number, "", rowName ? rowName(number) : table_.name + std::to_string(number)});
+    SetRows(std::move(rows));
+}
+
+void TableGridModel::SetRows(std::vector<TableGridRow> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    fields_.clear();
+    for (const TableGridRow& row : rows_) {
+        std::vector<const TableField*>& fields = fields_.emplace_back();
+        for (const TableColumn& column : columns_)
+            fields.push_back(column.field
+                                 ? FindTableField({&table_, row.number}, column.field + row.fieldSuffix)
+                                 : nullptr);
+    }
+    endResetModel();
 }
 
 int TableGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : table_.count;
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
 int TableGridModel::columnCount(const QModelIndex& parent) const {
@@ -74,23 +138,22 @@ Language TableGridModel::CurrentLanguage() const {
 }
 
 QVariant TableGridModel::data(const QModelIndex& index, int role) const {
-    const int number = index.row() + 1;
-    const TableField* field = fields_[index.column()];
+    const TableGridRow& row = rows_[index.row()];
+    const TableField* field = Field(index);
     switch (role) {
         case Qt::EditRole:
-            if (field && field->editText) return Text(field->editText(project_.Blocks(), number));
+            if (field && field->editText) return Text(field->editText(project_.Blocks(), row.number));
             [[fallthrough]];
         case Qt::DisplayRole:
-            if (field == nullptr)
-                return rowName_ ? Text(rowName_(number)) : Text(table_.name + std::to_string(number));
-            return Text(field->get(project_.Blocks(), number, CurrentLanguage()));
+            if (field == nullptr) return Text(row.name);
+            return Text(field->get(project_.Blocks(), row.number, CurrentLanguage()));
         case Qt::ForegroundRole:
-            if (rowRed && rowRed(project_.Blocks(), number)) return TextColour(CellColour::Red);
-            return TextColour(field && field->colour ? field->colour(project_.Blocks(), number)
+            if (rowRed && rowRed(project_.Blocks(), row.number)) return TextColour(CellColour::Red);
+            return TextColour(field && field->colour ? field->colour(project_.Blocks(), row.number)
                                                      : CellColour::Black);
         case Qt::BackgroundRole:
             if (field == nullptr) return kHeaderGrey;
-            return number % 2 == 1 ? kOddRow : kEvenRow;
+            return index.row() % 2 == 0 ? kOddRow : kEvenRow;
         default:
             return {};
     }
@@ -103,9 +166,11 @@ QVariant TableGridModel::headerData(int section, Qt::Orientation orientation, in
 
 CellEditor TableGridModel::EditorOf(const QModelIndex& index) const {
     const TableColumn& column = columns_[index.column()];
-    const TableField* field = fields_[index.column()];
+    const TableField* field = Field(index);
+    const int number = rows_[index.row()].number;
     if (field == nullptr) return CellEditor::None;
-    if (column.editable && !column.editable(project_.Blocks(), index.row() + 1)) return CellEditor::None;
+    if (column.editable && !column.editable(project_.Blocks(), number)) return CellEditor::None;
+    if (field->inUse && !field->inUse(project_.Blocks(), number)) return CellEditor::None;
     if (column.mask) return CellEditor::Number;
     if (column.capacity > 0) return CellEditor::Text;
     if (field->rowChoices) return Choices(index).empty() ? CellEditor::None : CellEditor::List;
@@ -123,34 +188,35 @@ Qt::ItemFlags TableGridModel::flags(const QModelIndex& index) const {
 }
 
 std::span<const BilingualText> TableGridModel::Choices(const QModelIndex& index) const {
-    const TableField* field = fields_[index.column()];
-    return field->rowChoices ? field->rowChoices(project_.Blocks(), index.row() + 1) : field->choices;
+    const TableField* field = Field(index);
+    return field->rowChoices ? field->rowChoices(project_.Blocks(), rows_[index.row()].number)
+                             : field->choices;
 }
 
 EditMask TableGridModel::Mask(const QModelIndex& index) const {
-    return columns_[index.column()].mask(project_.Blocks(), index.row() + 1);
+    return columns_[index.column()].mask(project_.Blocks(), rows_[index.row()].number);
 }
 
 bool TableGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || fields_[index.column()] == nullptr) return false;
+    if (role != Qt::EditRole || Field(index) == nullptr) return false;
     return Apply(index, value.toString().toStdString());
 }
 
 void TableGridModel::Toggle(const QModelIndex& index) {
-    const std::span<const BilingualText> items = fields_[index.column()]->choices;
+    const std::span<const BilingualText> items = Field(index)->choices;
     const auto current = ReadListItem(data(index, Qt::DisplayRole).toString().toStdString(), items);
     Apply(index, items[current == 1 ? 0 : 1].english);
 }
 
 bool TableGridModel::Apply(const QModelIndex& index, const std::string& typed) {
-    const TableEdit edit = fields_[index.column()]->set(project_.Blocks(), index.row() + 1, typed);
+    const TableEdit edit = Field(index)->set(project_.Blocks(), rows_[index.row()].number, typed);
     UpdateCells();
     if (onEdit) onEdit(edit);
     return !edit.IsRefused();
 }
 
 void TableGridModel::UpdateCells() {
-    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
@@ -187,7 +253,8 @@ QWidget* TableCellDelegate::CreateCellEditor(QWidget* parent, const QModelIndex&
             return edit;
         }
         case CellEditor::List: {
-            auto* list = new QComboBox(parent);
+            const int columns = model->Column(index.column()).listColumns;
+            QComboBox* list = columns > 0 ? new ColumnList(parent, columns) : new QComboBox(parent);
             for (const BilingualText& item : model->Choices(index))
                 list->addItem(QString::fromUtf8(item.In(model->CurrentLanguage())));
             // Choosing an item stores it at once.
@@ -264,26 +331,32 @@ TableGridView::TableGridView(TableGridModel* model, QWidget* parent) : QTableVie
         "QHeaderView::section { background-color: #E0E0E0; color: black; border: 1px solid #A0A0A0;"
         " border-left: none; border-top: none; padding: 0 2px; }");
     setStyleSheet("QTableView { gridline-color: #A0A0A0; }");
-    // A column is as wide as its table says, or wider where this system's font needs the room for
-    // its header, its items or its element names. Other texts are clipped, never elided.
+    // Texts a column has no room for are clipped, never elided.
     setTextElideMode(Qt::ElideNone);
-    const QFontMetrics metrics(small);
+    FitColumns();
+    connect(model, &QAbstractItemModel::modelReset, this, &TableGridView::FitColumns);
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (model_->EditorOf(index) == CellEditor::Toggle) model_->Toggle(index);
+    });
+}
+
+// A column is as wide as its table says, or wider where this system's font needs the room for its
+// header, its items or its row names.
+void TableGridView::FitColumns() {
+    const QFontMetrics metrics(font());
     const auto widest = [&](const BilingualText& text) {
         return std::max(metrics.horizontalAdvance(QString::fromUtf8(text.english)),
                         metrics.horizontalAdvance(QString::fromUtf8(text.turkish)));
     };
-    for (int c = 0; c < model->columnCount(); ++c) {
-        int needed = widest(model->Column(c).header);
-        if (const TableField* field = model->Field(c))
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        int needed = widest(model_->Column(c).header);
+        if (const TableField* field = model_->Field(c))
             for (const BilingualText& item : field->choices) needed = std::max(needed, widest(item));
         else
-            for (int r = 0; r < model->rowCount(); ++r)
-                needed = std::max(needed, metrics.horizontalAdvance(model->index(r, c).data().toString()));
-        setColumnWidth(c, std::max(model->Column(c).width, needed + kTextPadding));
+            for (int r = 0; r < model_->rowCount(); ++r)
+                needed = std::max(needed, metrics.horizontalAdvance(model_->index(r, c).data().toString()));
+        setColumnWidth(c, std::max(model_->Column(c).width, needed + kTextPadding));
     }
-    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (model_->EditorOf(index) == CellEditor::Toggle) model_->Toggle(index);
-    });
 }
 
 void TableGridView::Activate(const QModelIndex& index) {

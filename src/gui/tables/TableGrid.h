@@ -1,6 +1,7 @@
 #pragma once
-// The grid of a parameter table window: one row per element showing the core's cell texts and red
-// marks, and the in-place editor each column needs. Every value goes through the field's rule.
+// The grid of a parameter table window: one row per element (or per part of one element) showing
+// the core's cell texts and colours, and the in-place editor each column needs. Every value goes
+// through the field's rule.
 
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
@@ -25,6 +26,15 @@ struct TableColumn {
     EditMask (*mask)(const ProjectBlocks& blocks, int number) = nullptr;  // masked numbers
     bool (*editable)(const ProjectBlocks& blocks, int number) = nullptr;  // nullptr: always
     bool storeWhileTyping = false;  // every keystroke goes through the rule (passwords)
+    int listColumns = 0;            // lists shown whole, in this many columns; 0: the usual drop-down list
+};
+
+// What one grid row shows: an element, and which numbered set of its fields when the element holds
+// several alike (an alarm's channels: "OnTime1" … "OnTime4").
+struct TableGridRow {
+    int number = 0;           // the element, 1-based
+    std::string fieldSuffix;  // added to every column's field name
+    std::string name;         // shown in the column without a field
 };
 
 enum class CellEditor { None, Text, Number, List, Toggle };
@@ -44,8 +54,13 @@ class TableGridModel : public QAbstractTableModel {
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     CellEditor EditorOf(const QModelIndex& index) const;
+    // Shows these rows instead of one row per element.
+    void SetRows(std::vector<TableGridRow> rows);
+    const TableGridRow& Row(int row) const { return rows_[row]; }
     const TableColumn& Column(int column) const { return columns_[column]; }
-    const TableField* Field(int column) const { return fields_[column]; }
+    const TableField* Field(const QModelIndex& index) const { return fields_[index.row()][index.column()]; }
+    // The column's field in the first row; every row offers the same items.
+    const TableField* Field(int column) const { return rows_.empty() ? nullptr : fields_[0][column]; }
     // The items the cell's list offers in its row.
     std::span<const BilingualText> Choices(const QModelIndex& index) const;
     EditMask Mask(const QModelIndex& index) const;
@@ -66,8 +81,8 @@ class TableGridModel : public QAbstractTableModel {
     Project& project_;
     const TableFields& table_;
     std::span<const TableColumn> columns_;
-    std::vector<const TableField*> fields_;
-    std::string (*rowName_)(int number);
+    std::vector<TableGridRow> rows_;
+    std::vector<std::vector<const TableField*>> fields_;  // of each row and column
 };
 
 class TableCellDelegate : public QStyledItemDelegate {
@@ -106,6 +121,9 @@ class TableGridView : public QTableView {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // Widens the columns whose texts need more room than their table gives them.
+    void FitColumns();
+
     TableGridModel* model_;
     TableCellDelegate* delegate_;
 };

@@ -144,8 +144,27 @@ TEST(TableFieldsTest, SettersReachTheirOwnRowOnly) {
     EXPECT_EQ(project.Blocks().timers[2].function, kTimerModeI);
 }
 
+// Applies "Element.Field=value" assignments through the fields' rules.
+void Assign(Project& project, const std::vector<const char*>& assignments) {
+    for (const char* assignment : assignments) {
+        const std::string text = assignment;
+        const size_t dot = text.find('.'), equals = text.find('=');
+        const TableElement element = *FindTableElement(text.substr(0, dot));
+        const TableField& field = *FindTableField(element, text.substr(dot + 1, equals - dot - 1));
+        ASSERT_FALSE(field.set(project.Blocks(), element.number, text.substr(equals + 1)).IsRefused())
+            << assignment;
+    }
+}
+
+// The field "Element.Field" and the element's number.
+std::pair<const TableField&, int> Cell(const std::string& cell) {
+    const TableElement element = *FindTableElement(cell.substr(0, cell.find('.')));
+    return {*FindTableField(element, cell.substr(cell.find('.') + 1)), element.number};
+}
+
 // Red marks what differs from the usual value; in a new project only the passwords are marked, and
-// the comparators' operator ">", drawn red as ">=" is. State outputs show OFF in silver.
+// the comparators' operator ">", drawn red as ">=" is. State outputs show OFF in silver. A new weekly
+// alarm switches nothing, so its times and weekdays are not in use (silver).
 TEST(TableFieldsTest, RedCells) {
     Project project;
     for (const TableFields& table : AllTableFields())
@@ -159,8 +178,9 @@ TEST(TableFieldsTest, RedCells) {
                     const bool stateOutput =
                         (std::string(table.name) == "SmA" || std::string(table.name) == "SmB") &&
                         field.name[0] == 'Q';
+                    const bool unusedWhenNew = std::string(table.name) == "RTCWA" && field.inUse != nullptr;
                     EXPECT_EQ(field.colour(project.Blocks(), number),
-                              stateOutput ? CellColour::Silver : RedWhen(redWhenNew))
+                              stateOutput || unusedWhenNew ? CellColour::Silver : RedWhen(redWhenNew))
                         << table.name << number << "." << field.name;
                 }
 
@@ -197,19 +217,39 @@ TEST(TableFieldsTest, RedCells) {
     };
     for (const Case& c : cases) {
         Project edited;
-        for (const char* assignment : c.assignments) {
-            const std::string text = assignment;
-            const size_t dot = text.find('.'), equals = text.find('=');
-            const TableElement element = *FindTableElement(text.substr(0, dot));
-            const TableField& field = *FindTableField(element, text.substr(dot + 1, equals - dot - 1));
-            ASSERT_FALSE(field.set(edited.Blocks(), element.number, text.substr(equals + 1)).IsRefused())
-                << assignment;
-        }
-        const std::string cell = c.cell;
-        const TableElement element = *FindTableElement(cell.substr(0, cell.find('.')));
-        const TableField& field = *FindTableField(element, cell.substr(cell.find('.') + 1));
+        Assign(edited, c.assignments);
+        const auto [field, number] = Cell(c.cell);
         ASSERT_NE(field.colour, nullptr) << c.cell;
-        EXPECT_EQ(field.colour(edited.Blocks(), element.number), RedWhen(c.red)) << c.cell;
+        EXPECT_EQ(field.colour(edited.Blocks(), number), RedWhen(c.red)) << c.cell;
+    }
+}
+
+// A weekly alarm channel's time is in use while its switch is on, its weekdays while either switch
+// is; what is not in use is silver, and a weekday set to Yes is red while it counts.
+TEST(TableFieldsTest, AlarmCellsInUse) {
+    struct Case {
+        std::vector<const char*> assignments;
+        const char* cell;
+        CellColour colour;
+        bool inUse;
+    } cases[] = {
+        {{"RTCWA2.On1=Yes"}, "RTCWA2.OnTime1", CellColour::Black, true},
+        {{"RTCWA2.On1=Yes"}, "RTCWA2.OffTime1", CellColour::Silver, false},
+        {{"RTCWA2.On1=Yes"}, "RTCWA2.OnTime2", CellColour::Silver, false},
+        {{"RTCWA2.On1=Yes"}, "RTCWA1.OnTime1", CellColour::Silver, false},
+        {{"RTCWA2.Off3=Yes"}, "RTCWA2.OffTime3", CellColour::Black, true},
+        {{"RTCWA2.On4=Yes"}, "RTCWA2.Mon4", CellColour::Black, true},
+        {{"RTCWA2.Off3=Yes", "RTCWA2.Sat3=Yes"}, "RTCWA2.Sat3", CellColour::Red, true},
+        {{"RTCWA2.Off3=Yes", "RTCWA2.Sat3=Yes", "RTCWA2.Off3=No"}, "RTCWA2.Sat3", CellColour::Silver, false},
+        {{"RTCWA8.LcdProg4=Yes"}, "RTCWA8.LcdProg4", CellColour::Red, true},
+        {{"RTCWA8.Off4=Yes"}, "RTCWA8.Off4", CellColour::Red, true},
+    };
+    for (const Case& c : cases) {
+        Project edited;
+        Assign(edited, c.assignments);
+        const auto [field, number] = Cell(c.cell);
+        EXPECT_EQ(field.colour(edited.Blocks(), number), c.colour) << c.cell;
+        EXPECT_EQ(field.inUse == nullptr || field.inUse(edited.Blocks(), number), c.inUse) << c.cell;
     }
 }
 

@@ -117,6 +117,14 @@ class StateDiagramViewTest : public QObject {
         canvas->verticalScrollBar()->setValue(canvas->verticalScrollBar()->maximum());
         QVERIFY(Picture(view) != top);
 
+        view.SetCurrentState(1);  // scrolls back to the top
+        QCOMPARE(canvas->verticalScrollBar()->value(), 0);
+        view.SetCurrentState(48);
+        QVERIFY(canvas->verticalScrollBar()->value() > 0);
+        const int shown = canvas->verticalScrollBar()->value();
+        view.SetCurrentState(47);  // already in sight: no scrolling
+        QCOMPARE(canvas->verticalScrollBar()->value(), shown);
+
         QTest::keyClick(canvas, Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(view.Scale(), fitted * 1.25);
         QTest::keyClick(canvas, Qt::Key_Minus, Qt::ControlModifier);

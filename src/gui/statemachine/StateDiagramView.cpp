@@ -43,6 +43,7 @@ class StateDiagramCanvas : public QAbstractScrollArea {
     }
     void SetCurrentState(int state) {
         currentState_ = state;
+        Reveal(state);
         viewport()->update();
     }
     qreal Scale() const { return fit_ ? FitScale() : zoom_; }
@@ -103,6 +104,23 @@ class StateDiagramCanvas : public QAbstractScrollArea {
         if (own.isEmpty()) return 1;
         const qreal fit = std::min(viewport()->width() / own.width(), viewport()->height() / own.height());
         return std::clamp(fit, kSmallestFitScale, kLargestFitScale);
+    }
+    // Scrolls just enough to bring a state's box into sight, so a simulation stays visible.
+    void Reveal(int state) {
+        const int index = diagram_ == nullptr ? -1 : diagram_->NodeOf(state);
+        if (index < 0) return;
+        const StateDiagramNode& node = diagram_->nodes[index];
+        const qreal scale = Scale();
+        auto reveal = [](QScrollBar* bar, qreal centre, qreal half, int page) {
+            if (centre - half < bar->value())
+                bar->setValue(int(std::floor(centre - half)));
+            else if (centre + half > bar->value() + page)
+                bar->setValue(int(std::ceil(centre + half)) - page);
+        };
+        reveal(horizontalScrollBar(), (node.center.x + kMargin) * scale, (node.width / 2 + kMargin) * scale,
+               viewport()->width());
+        reveal(verticalScrollBar(), (node.center.y + kMargin) * scale, (node.height / 2 + kMargin) * scale,
+               viewport()->height());
     }
     void Rescale() {
         const QSizeF drawn = DrawnSize(Scale());

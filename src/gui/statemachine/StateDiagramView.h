@@ -24,7 +24,7 @@ class StateDiagramView : public QWidget {
     void SetLanguage(Language language);
     // Lays the diagram out again from the states, after an edit.
     void Update();
-    // The state a running simulation is in (0: none).
+    // The state a running simulation is in (0: none); a scrolled view brings it into sight.
     void SetCurrentState(int state);
 
     const StateDiagram& Diagram() const { return diagram_; }

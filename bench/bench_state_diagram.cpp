@@ -16,7 +16,8 @@ namespace {
 
 using namespace kt7;
 
-// As after an edit in the window: the view lays the machine out again and paints what it shows.
+// As after an edit in the window that the drawing shows: the view lays the machine out again and
+// paints what it shows.
 // Argument: 1 full machine, 0 small machine.
 void BM_StateDiagramViewUpdate(benchmark::State& state) {
     StateMachineBlock block{};
@@ -30,7 +31,9 @@ void BM_StateDiagramViewUpdate(benchmark::State& state) {
     view.SetMachine(block, kSmMachineA);
     view.SetCurrentState(3);
     QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    int32_t& output = block.states[kSmMachineA][4].outputs[9];  // shown in the box of state 5
     for (auto _ : state) {
+        output = output == kSmOutputOn ? kSmOutputOff : kSmOutputOn;
         view.Update();
         view.render(&image);
     }

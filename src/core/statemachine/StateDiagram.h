@@ -20,6 +20,8 @@ namespace kt7 {
 struct DiagramPoint {
     double x = 0;
     double y = 0;
+
+    bool operator==(const DiagramPoint&) const = default;
 };
 
 struct StateDiagramNode {
@@ -32,6 +34,8 @@ struct StateDiagramNode {
     double width = 0;
     double height = 0;
     DiagramPoint center;
+
+    bool operator==(const StateDiagramNode&) const = default;
 };
 
 struct StateDiagramEdge {
@@ -46,6 +50,8 @@ struct StateDiagramEdge {
     std::vector<DiagramPoint> curve;
     DiagramPoint arrowTip;
     DiagramPoint labelCenter;
+
+    bool operator==(const StateDiagramEdge&) const = default;
 };
 
 // An active condition whose stored codes name no input, status or state.
@@ -55,6 +61,8 @@ struct LeftOutTransition {
     int condition = 0;  // 0 C1, 1 C2
     Reason reason = Reason::NextStateOutOfRange;
     int32_t value = 0;  // the stored value at fault
+
+    bool operator==(const LeftOutTransition&) const = default;
 };
 
 struct StateDiagram {
@@ -66,6 +74,8 @@ struct StateDiagram {
 
     // Index into `nodes` of a state, -1 when the state is not drawn.
     int NodeOf(int state) const;
+
+    bool operator==(const StateDiagram&) const = default;
 };
 
 StateDiagram DescribeStateDiagram(const SmState (&states)[kSmStateCount], Language language);

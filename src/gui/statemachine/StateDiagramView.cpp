@@ -162,7 +162,10 @@ void StateDiagramView::SetLanguage(Language language) {
 
 void StateDiagramView::Update() {
     if (block_ == nullptr) return;
-    diagram_ = DescribeStateDiagram(block_->states[machine_], language_);
+    StateDiagram described = DescribeStateDiagram(block_->states[machine_], language_);
+    if (described == described_) return;  // an edit the drawing does not show, such as a timer value
+    described_ = described;
+    diagram_ = std::move(described);
     SizeStateDiagram(diagram_, canvas_->font());
     if (!LayOutStateDiagram(diagram_)) {  // nothing placed: draw nothing rather than a heap of boxes
         diagram_.nodes.clear();

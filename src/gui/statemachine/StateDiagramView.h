@@ -22,7 +22,7 @@ class StateDiagramView : public QWidget {
     // The view reads the machine's states whenever it is updated; `block` must outlive it.
     void SetMachine(const StateMachineBlock& block, int machine);
     void SetLanguage(Language language);
-    // Lays the diagram out again from the states, after an edit.
+    // Reads the states again after an edit, and lays the diagram out again when what it shows changed.
     void Update();
     // The state a running simulation is in (0: none); a scrolled view brings it into sight.
     void SetCurrentState(int state);
@@ -36,6 +36,7 @@ class StateDiagramView : public QWidget {
     const StateMachineBlock* block_ = nullptr;
     int machine_ = kSmMachineA;
     Language language_ = Language::English;
+    StateDiagram described_;  // what the drawing shows, before sizes and positions
     StateDiagram diagram_;
     StateDiagramCanvas* canvas_;
     QLabel* leftOut_;

@@ -3,21 +3,12 @@
 #include <algorithm>
 
 #include "lang/CodePage1254.h"
+#include "statemachine/StateTableRules.h"
 
 namespace kt7 {
 
 namespace {
 
-constexpr BilingualText kStatusLabels[] = {
-    {"ON", "ON"}, {"OFF", "OFF"}, {"Ris.Edge", "Yük.Ken."}, {"Fal.Edge", "Düş.Ken."}};
-
-bool IsState(int32_t number) {
-    return number >= 1 && number <= kSmStateCount;
-}
-
-bool IsActive(const SmCondition& condition) {
-    return condition.input != kSmConditionNone;
-}
 
 // Fills `fault` and returns true when an active condition cannot be drawn.
 bool FindFault(const SmCondition& condition, LeftOutTransition& fault) {
@@ -33,7 +24,7 @@ bool FindFault(const SmCondition& condition, LeftOutTransition& fault) {
         fault.value = condition.status;
         return true;
     }
-    if (!IsState(condition.nextState)) {
+    if (!IsSmStateNumber(condition.nextState)) {
         fault.reason = LeftOutTransition::Reason::NextStateOutOfRange;
         fault.value = condition.nextState;
         return true;
@@ -42,10 +33,9 @@ bool FindFault(const SmCondition& condition, LeftOutTransition& fault) {
 }
 
 std::string ConditionLabel(int c, const SmCondition& condition, Language language) {
-    std::string label = "C" + std::to_string(c + 1) + ": ";
-    if (condition.input == kSmConditionTimer) return label + "Tmr";
-    return label + "In" + std::to_string(condition.input - kSmConditionFirstInput + 1) + " " +
-           kStatusLabels[condition.status].In(language);
+    std::string label = "C" + std::to_string(c + 1) + ": " + SmConditionInputText(condition);
+    if (condition.input == kSmConditionTimer) return label;
+    return label + " " + kSmStatusItems[condition.status].In(language);
 }
 
 // ON outputs as numbers and ranges of consecutive numbers, PLS and unknown values one by one.

@@ -9,7 +9,6 @@ namespace kt7 {
 
 namespace {
 
-
 // Fills `fault` and returns true when an active condition cannot be drawn.
 bool FindFault(const SmCondition& condition, LeftOutTransition& fault) {
     if (condition.input < kSmConditionTimer || condition.input > kSmConditionLastInput) {

@@ -104,8 +104,15 @@ void TableWindowScreenshotTest::WritesScreenshots() {
         project.Blocks().language = language == Language::English ? 0 : 1;
         for (const WindowId id : kWindows) {
             script.Open(id, project, [&](TTableForm& table) {
-                // Every page of a window with tabs; the later ones named by their number.
-                for (int page = 0; page < std::max(1, table.TabSet->count()); ++page) {
+                // Every page of a window whose tabs are pages, the later ones named by their number;
+                // the first element of a window whose tabs choose the element.
+                int pages = 1;
+                if (table.TabSet->count() > 1) {
+                    const TableGridView* first = table.Grid();
+                    table.TabSet->setCurrentIndex(1);
+                    if (table.Grid() != first) pages = table.TabSet->count();
+                }
+                for (int page = 0; page < pages; ++page) {
                     table.TabSet->setCurrentIndex(page);
                     const QString name = QString("%1%2_%3.png")
                                              .arg(table.metaObject()->className() + 5)  // without "kt7::"

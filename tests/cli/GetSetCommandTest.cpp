@@ -215,22 +215,22 @@ TEST_F(GetSetCommandTest, CounterComparatorsSetThenGet) {
 }
 
 TEST_F(GetSetCommandTest, ModbusSettingsSetThenGet) {
-    const auto result = Set({"NetIn.SlaveAddress=255", "NetIn.BaudRate=19200", "NetIn.MasterCanWrite=Yes",
-                             "NetIn.ResponseDelay=7", "NetIn5.LadderComment=Pump"});
+    const auto result = Set({"MODBUS.Address=255", "MODBUS.BaudRate=19200", "MODBUS.MasterCanWrite=Yes",
+                             "MODBUS.ResponseDelay=7", "NetIn5.LadderComment=Pump"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    const std::string netIn = Get("NetIn");
+    const std::string netIn = Get("NetIn") + Get("MODBUS");
     for (const char* line : {"NetIn5.LC=Yes\n", "NetIn48.Comment=\n",
-                             "NetIn.SlaveAddress=255\nNetIn.BaudRate=19200\n"
-                             "NetIn.StopBitsParity=1 Stop Bit, Even Parity\nNetIn.MasterCanRead=No\n"
-                             "NetIn.MasterCanWrite=Yes\nNetIn.ResponseDelay=007\n"})
+                             "MODBUS.Address=255\nMODBUS.BaudRate=19200\n"
+                             "MODBUS.StopBitsParity=1 Stop Bit, Even Parity\nMODBUS.MasterCanRead=No\n"
+                             "MODBUS.MasterCanWrite=Yes\nMODBUS.ResponseDelay=007\n"})
         EXPECT_NE(netIn.find(line), std::string::npos) << line << netIn;
     const std::string original = ReadText(file_);
-    for (const char* bad : {"NetIn.SlaveAddress=0", "NetIn.ResponseDelay=251"}) {
-        const auto refused = Set({"NetIn.BaudRate=9600", bad});
+    for (const char* bad : {"MODBUS.Address=0", "MODBUS.ResponseDelay=251"}) {
+        const auto refused = Set({"MODBUS.BaudRate=9600", bad});
         EXPECT_EQ(refused.exitCode, 1) << bad;
         EXPECT_EQ(ReadText(file_), original) << bad;
     }
-    EXPECT_EQ(Set({"NetIn.SlaveAddress=256"}).err,
+    EXPECT_EQ(Set({"MODBUS.Address=256"}).err,
               std::string(MessageString(MessageId::ValidSlaveAddressRange, Language::English)) + "\n");
 }
 

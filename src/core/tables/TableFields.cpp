@@ -591,8 +591,9 @@ constexpr TableField ModbusFlagField(const char* name) {
             kYesNoItems};
 }
 
-const TableField kNetInSettings[] = {
-    {"SlaveAddress",
+// The MODBUS slave settings are a table of their own, without rows.
+const TableField kModbusSettings[] = {
+    {"Address",
      [](const ProjectBlocks& b, int, Language) { return ModbusNumberText(b.modbusSlave.slaveAddress); },
      [](ProjectBlocks& b, int, std::string_view typed) { return SetSlaveAddress(b.modbusSlave, typed); }},
     {"BaudRate", [](const ProjectBlocks& b, int, Language l) { return ModbusBaudRateText(b.modbusSlave, l); },
@@ -829,7 +830,8 @@ const TableFields kTables[] = {
     KindTable(kRTCWA, kRTCWAFields),
     KindTable(kRTCYA, kRTCYAFields),
     KindTable(kCntCmp, kCntCmpFields),
-    KindTable(kNetIn, kNetInFields, kNetInSettings),
+    KindTable(kNetIn, kNetInFields),
+    {"MODBUS", 0, {}, kModbusSettings},
     {"AnIn", kAnalogInputCount, kAnInFields, {}},
     KindTable(kAnCmp, kAnCmpFields),
     {"AnCmpPrst", kAnalogComparatorCount, kAnCmpPrstFields, {}},

@@ -27,7 +27,7 @@ const TableColumn kColumns[] = {
 const TableWindowDescription kDescription{MessageId::ModbusSettings, "NetIn", kColumns};
 
 const TableField& Setting(const char* name) {
-    return *FindTableField(*FindTableElement("NetIn"), name);
+    return *FindTableField(*FindTableElement("MODBUS"), name);
 }
 
 // The item of a list setting as stored; nothing for a code from a file that names no item.
@@ -53,7 +53,7 @@ TNetInsForm::TNetInsForm(Project& project, DialogRunner run, QWidget* parent)
     StopBitParityGroup = new QGroupBox(this);
     StopBitParityButtons = AddChoiceGroup(StopBitParityGroup, "StopBitsParity");
     SlaveAddressLabel = new QLabel(this);
-    SlaveAddressEdit = AddNumberEdit("SlaveAddress");
+    SlaveAddressEdit = AddNumberEdit("Address");
     ResponseDelayLabel = new QLabel(this);
     ResponseDelayEdit = AddNumberEdit("ResponseDelay");
     FastestResponseLabel = new QLabel(this);
@@ -150,7 +150,7 @@ void TNetInsForm::ShowSettings() {
     const std::pair<QCheckBox*, const char*> checks[] = {{MasterWriteCheckBox, "MasterCanWrite"},
                                                          {MasterReadCheckBox, "MasterCanRead"}};
     for (const auto& [box, name] : checks) box->setChecked(StoredItem(blocks, Setting(name)) == 1);
-    const std::pair<QLineEdit*, const char*> edits[] = {{SlaveAddressEdit, "SlaveAddress"},
+    const std::pair<QLineEdit*, const char*> edits[] = {{SlaveAddressEdit, "Address"},
                                                         {ResponseDelayEdit, "ResponseDelay"}};
     for (const auto& [edit, name] : edits)
         if (!edit->isModified()) edit->setText(QString::fromUtf8(Setting(name).get(blocks, 0, language)));

@@ -131,17 +131,23 @@ TEST(YearlyAlarmTest, Rules) {
     const YearlyAlarmRecord offOnly = Yearly(0, 0, 0, 1, 1, 0);
     const YearlyAlarmRecord span = Yearly(15, 3, 2, 10, 2, 4);  // 15.03.2010 … 10.02.2012
     const YearlyAlarmRecord everyFirst = Yearly(1, 0, 0, 1, 0, 0);
+    // Without years the dates compare within one year, so 20.12 … 06.01 is past its OFF date
+    // whenever it has reached its ON date: the device never switches it on, and neither do we.
+    const YearlyAlarmRecord openYearsEnd = Yearly(20, 12, 0, 6, 1, 0);
     struct Case {
         const YearlyAlarmRecord* record;
         int year, month, day;
         bool on;
     };
     const Case cases[] = {
-        {&summer, 2015, 5, 31, false},    {&summer, 2015, 6, 1, true},   {&summer, 2030, 8, 31, true},
-        {&summer, 2030, 9, 1, false},     {&offOnly, 2020, 1, 1, false}, {&offOnly, 2020, 7, 1, false},
-        {&span, 2010, 3, 14, false},      {&span, 2010, 3, 15, true},    {&span, 2011, 1, 1, true},
-        {&span, 2012, 2, 10, true},       {&span, 2012, 2, 11, false},   {&everyFirst, 2020, 4, 1, true},
-        {&everyFirst, 2020, 4, 2, false},
+        {&summer, 2015, 5, 31, false},      {&summer, 2015, 6, 1, true},
+        {&summer, 2030, 8, 31, true},       {&summer, 2030, 9, 1, false},
+        {&offOnly, 2020, 1, 1, false},      {&offOnly, 2020, 7, 1, false},
+        {&span, 2010, 3, 14, false},        {&span, 2010, 3, 15, true},
+        {&span, 2011, 1, 1, true},          {&span, 2012, 2, 10, true},
+        {&span, 2012, 2, 11, false},        {&everyFirst, 2020, 4, 1, true},
+        {&everyFirst, 2020, 4, 2, false},   {&openYearsEnd, 2020, 12, 25, false},
+        {&openYearsEnd, 2021, 1, 2, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(YearlyAlarmState(*c.record, c.year - kYearlyAlarmBaseYear, c.month, c.day), c.on)

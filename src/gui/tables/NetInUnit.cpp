@@ -49,9 +49,9 @@ TNetInsForm::TNetInsForm(Project& project, DialogRunner run, QWidget* parent)
     MasterWriteCheckBox = AddCheckBox("MasterCanWrite");
     MasterReadCheckBox = AddCheckBox("MasterCanRead");
     BaudRateGroup = new QGroupBox(this);
-    BaudRateButtons = AddChoiceGroup(BaudRateGroup, "BaudRate");
+    BaudRateButtons = AddSettingChoices(BaudRateGroup, Setting("BaudRate"));
     StopBitParityGroup = new QGroupBox(this);
-    StopBitParityButtons = AddChoiceGroup(StopBitParityGroup, "StopBitsParity");
+    StopBitParityButtons = AddSettingChoices(StopBitParityGroup, Setting("StopBitsParity"));
     SlaveAddressLabel = new QLabel(this);
     SlaveAddressEdit = AddNumberEdit("Address");
     ResponseDelayLabel = new QLabel(this);
@@ -75,22 +75,6 @@ TNetInsForm::TNetInsForm(Project& project, DialogRunner run, QWidget* parent)
     Extras()->addLayout(delay);
     setTabOrder(ResponseDelayEdit, DoneButton);
     UpdateCells();
-}
-
-QButtonGroup* TNetInsForm::AddChoiceGroup(QGroupBox* box, const char* name) {
-    const TableField& setting = Setting(name);
-    auto* buttons = new QButtonGroup(box);
-    auto* layout = new QVBoxLayout(box);
-    for (int item = 0; item < static_cast<int>(setting.choices.size()); ++item) {
-        auto* radio = new QRadioButton(box);
-        buttons->addButton(radio, item);
-        layout->addWidget(radio);
-    }
-    connect(buttons, &QButtonGroup::idClicked, this, [this, &setting](int item) {
-        setting.set(project_.Blocks(), 0, setting.choices[item].english);
-        ShowSettings();
-    });
-    return buttons;
 }
 
 QCheckBox* TNetInsForm::AddCheckBox(const char* name) {

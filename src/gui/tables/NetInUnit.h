@@ -31,7 +31,6 @@ class TNetInsForm : public TTableForm {
     QLabel* FastestResponseLabel = nullptr;
 
   private:
-    QButtonGroup* AddChoiceGroup(QGroupBox* box, const char* setting);
     QCheckBox* AddCheckBox(const char* setting);
     QLineEdit* AddNumberEdit(const char* setting);
     // The controls again from the stored settings; an edit the user is typing in keeps its text.

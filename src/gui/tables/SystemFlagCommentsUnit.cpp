@@ -33,29 +33,14 @@ TSystemFlagCommentsForm::TSystemFlagCommentsForm(Project& project, DialogRunner 
     : TTableForm(project, kDescription, std::move(run), parent) {
     DaylightSavingGroup = new QGroupBox(this);
     TimeZoneGroup = new QGroupBox(this);
-    DaylightSavingButtons = AddSettingGroup(DaylightSavingGroup, Setting("DaylightSaving"));
-    TimeZoneButtons = AddSettingGroup(TimeZoneGroup, Setting("TimeZone"));
+    DaylightSavingButtons = AddSettingChoices(DaylightSavingGroup, Setting("DaylightSaving"));
+    TimeZoneButtons = AddSettingChoices(TimeZoneGroup, Setting("TimeZone"));
     auto* groups = new QHBoxLayout;
     groups->addWidget(DaylightSavingGroup, 0, Qt::AlignTop);
     groups->addWidget(TimeZoneGroup, 0, Qt::AlignTop);
     groups->addStretch();
     Extras()->addLayout(groups);
     UpdateCells();
-}
-
-QButtonGroup* TSystemFlagCommentsForm::AddSettingGroup(QGroupBox* box, const TableField& setting) {
-    auto* buttons = new QButtonGroup(box);
-    auto* layout = new QVBoxLayout(box);
-    for (int item = 0; item < static_cast<int>(setting.choices.size()); ++item) {
-        auto* radio = new QRadioButton(box);
-        buttons->addButton(radio, item);
-        layout->addWidget(radio);
-    }
-    connect(buttons, &QButtonGroup::idClicked, this, [this, &setting](int item) {
-        setting.set(project_.Blocks(), 0, setting.choices[item].english);
-        UpdateCells();
-    });
-    return buttons;
 }
 
 void TSystemFlagCommentsForm::UpdateCells() {

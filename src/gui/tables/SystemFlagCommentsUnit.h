@@ -20,8 +20,7 @@ class TSystemFlagCommentsForm : public TTableForm {
     QButtonGroup* TimeZoneButtons = nullptr;
 
   private:
-    // One radio group per clock setting of the table, filled from the setting's items.
-    QButtonGroup* AddSettingGroup(QGroupBox* box, const TableField& setting);
+    // The radio groups of the clock settings: captions in the language, the stored item checked.
     void ShowSettings();
 };
 

@@ -1,10 +1,13 @@
 #include "gui/tables/TableWindow.h"
 
+#include <QButtonGroup>
 #include <QEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -142,6 +145,21 @@ bool TTableForm::event(QEvent* event) {
 
 void TTableForm::ShowMessage(const MessageText& text, MessageKind kind) {
     dialogs_.Show(text, kind, kButtonOk, kDefaultFirst);
+}
+
+QButtonGroup* TTableForm::AddSettingChoices(QGroupBox* box, const TableField& setting) {
+    auto* buttons = new QButtonGroup(box);
+    auto* layout = new QVBoxLayout(box);
+    for (int item = 0; item < static_cast<int>(setting.choices.size()); ++item) {
+        auto* radio = new QRadioButton(box);
+        buttons->addButton(radio, item);
+        layout->addWidget(radio);
+    }
+    connect(buttons, &QButtonGroup::idClicked, this, [this, &setting](int item) {
+        setting.set(project_.Blocks(), 0, setting.choices[item].english);
+        UpdateCells();
+    });
+    return buttons;
 }
 
 }  // namespace kt7

@@ -14,6 +14,8 @@
 #include "gui/tables/TableGrid.h"
 #include "model/Project.h"
 
+class QButtonGroup;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -77,6 +79,9 @@ class TTableForm : public QDialog {
     bool event(QEvent* event) override;
     // In the window's message dialog.
     void ShowMessage(const MessageText& text, MessageKind kind);
+    // Radio buttons in `box` for the items of a table setting; a click stores its item at once
+    // and refreshes the window.
+    QButtonGroup* AddSettingChoices(QGroupBox* box, const TableField& setting);
 
     Project& project_;
 

@@ -43,7 +43,7 @@ class LcdCommand : public test::TempFolderTest {
     void ExpectLines(const std::string& text, std::initializer_list<const char*> lines) {
         for (const char* line : lines) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     }
-    void Save(const Project& project) {
+    void Save(Project& project) {
         MessageText error;
         ASSERT_TRUE(SaveFile(project, file_, kVersion24, &error)) << error.Render(Language::English);
     }

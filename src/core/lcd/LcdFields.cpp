@@ -197,10 +197,15 @@ const TableField kSubScreenFields[] = {
      nullptr,
      nullptr,
      ColumnItems},
-    {"Duration", [](const ProjectBlocks& b, int n, Language l) { return ScreenDurationText(Sub(b, n), l); },
+    {"Duration",
+     [](const ProjectBlocks& b, int n, Language l) { return ScreenDurationText(Sub(b, n), l); },
      Refreshed<[](ProjectBlocks& b, int n, std::string_view typed) {
          return SetScreenDuration(Sub(b, n), typed);
-     }>},
+     }>,
+     {},
+     nullptr,
+     nullptr,
+     [](const ProjectBlocks& b, int n) { return std::to_string(Sub(b, n).duration); }},
     {"Backlight",
      [](const ProjectBlocks& b, int n, Language l) {
          return ListItemText(kBacklightItems, Sub(b, n).backlight, l);

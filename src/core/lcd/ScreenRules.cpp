@@ -106,6 +106,9 @@ TableEdit SetScreenBacklight(ProjectBlocks& blocks, int screen, int sub, int ite
 }
 
 TableEdit SetScreenDuration(RunTimeSubScreen& record, std::string_view typed) {
+    // The cell's own text ("3 sec.") reads back as its number.
+    for (std::string_view unit : {std::string_view(" sec."), std::string_view(" san.")})
+        if (typed.ends_with(unit)) typed.remove_suffix(unit.size());
     const auto value = ReadEnteredNumber(typed, kSecondsMask);
     if (!value || *value < kScreenDurationMin || *value > kScreenDurationMax)
         return TableEdit::Refused(MessageText::Of(MessageId::ValidRange1To240Seconds));

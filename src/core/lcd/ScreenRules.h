@@ -41,7 +41,8 @@ TableEdit SetScreenParameterRow(ProjectBlocks& blocks, int screen, int sub, int 
 TableEdit SetScreenParameterColumn(ProjectBlocks& blocks, int screen, int sub, int item);
 TableEdit SetScreenBacklight(ProjectBlocks& blocks, int screen, int sub, int item);
 
-// Typed seconds 1 … 240 (message 87) and loops 1 … 250 (message 99); blanks count as 0.
+// Typed seconds 1 … 240 (message 87; the cell's "3 sec." reads as 3) and loops 1 … 250
+// (message 99); blanks count as 0.
 TableEdit SetScreenDuration(RunTimeSubScreen& record, std::string_view typed);
 TableEdit SetScreenLoops(RunTimeSubScreen& record, std::string_view typed);
 // Flashing ON/OFF time typed as "0.5" (tenths of a second, 0.2 … 2.0; message 95).

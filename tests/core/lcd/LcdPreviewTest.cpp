@@ -104,11 +104,13 @@ TEST_F(LcdPreviewTest, PreviewMatchesTheSimulatedLcd) {
     Line(1, {C(kDIn, 1)}, Coil(kScr, 9));
     Blocks().runTimeScreens[0][0].duration = 1;
     Blocks().timers[4].timeUnit = kUnitMinSec;
+    Start();
+    image.wallClock = [] { return CalendarDateTime{2024, 3, 1, 7, 5, 9}; };
+    Ticks(10);
+    Press(1);
     for (const Case& c : cases) {
         Parameter(Sub(9, 1), c.kind, c.number, c.row, c.column);
-        Start();
-        Ticks(10);
-        Press(1);
+        Ticks(1);
         ASSERT_EQ(image.display.displayedScreen, 9);
         const LcdPreview preview = ScreenPreview(Blocks(), 9, 1);
         const FixedText value = ScreenParameterText(image, Blocks(), c.kind, c.number);
@@ -123,7 +125,6 @@ TEST_F(LcdPreviewTest, PreviewMatchesTheSimulatedLcd) {
                     << c.kind << " cell " << cell;
         }
         EXPECT_EQ(shown, value.Str()) << c.kind;
-        Release(1);
     }
 }
 

@@ -86,6 +86,7 @@ TEST_F(MenuRulesTest, PasswordScreenTakesEntriesOnlyWhileActive) {
 
 TEST_F(MenuRulesTest, PlaceholdersByKindAndFormat) {
     blocks.timers[2].timeUnit = kUnitTenths;
+    blocks.stateMachines.State(kSmMachineA, 9).timeUnit = kUnitHundredths;
     blocks.stateMachines.State(kSmMachineB, 9).timeUnit = kUnitHrMin;
     blocks.analogComparators[3].presetLcdFormat = kAnalogFormatHundredths;
     blocks.analogComparators[3].hysteresisLcdFormat = kAnalogFormatTenths;

@@ -368,14 +368,12 @@ std::span<const BilingualText> LineNumberItems(const ProjectBlocks& b, int row) 
     return MenuParameterNumberItems(Line(b, row).parameterKind);
 }
 
-template <auto Place, int Count>
+template <auto Place, TableEdit (*Rule)(int32_t&, int), int Count>
 TableField MenuLinePlaceField(const char* name) {
     return {name, [](const ProjectBlocks& b, int n, Language) { return std::to_string(Line(b, n).*Place); },
             RefreshedList<[](ProjectBlocks& b, int n, std::string_view typed) {
-                return Choose(typed, NumberItems(Count), [&](int item) {
-                    return Count == kParameterRowCount ? SetParameterRow(Line(b, n).*Place, item)
-                                                       : SetParameterColumn(Line(b, n).*Place, item);
-                });
+                return Choose(typed, NumberItems(Count),
+                              [&](int item) { return Rule(Line(b, n).*Place, item); });
             }>,
             NumberItems(Count)};
 }
@@ -409,8 +407,8 @@ const TableField kMenuLineFields[] = {
      nullptr,
      nullptr,
      LineNumberItems},
-    MenuLinePlaceField<&MenuLine::parameterRow, kParameterRowCount>("Row"),
-    MenuLinePlaceField<&MenuLine::parameterColumn, kParameterColumnCount>("Col"),
+    MenuLinePlaceField<&MenuLine::parameterRow, SetParameterRow, kParameterRowCount>("Row"),
+    MenuLinePlaceField<&MenuLine::parameterColumn, SetParameterColumn, kParameterColumnCount>("Col"),
     {"Comment", [](const ProjectBlocks& b, int n, Language) { return TableText(Line(b, n).comment); },
      [](ProjectBlocks& b, int n, std::string_view typed) { return SetComment(Line(b, n).comment, typed); }},
 };

@@ -83,7 +83,8 @@ std::string MenuLineSequenceText(const MenuLine& line, int number, Language lang
 }
 
 TableEdit ToggleMenuPasswordActive(MenuPasswordScreen& screen, int level) {
-    if (level == kMenuLevelWithForcedPassword) return TableEdit::Ignored();
+    // Level 3 only comes back on (from a damaged file).
+    if (level == kMenuLevelWithForcedPassword && screen.passwordActive != 0) return TableEdit::Ignored();
     screen.passwordActive = screen.passwordActive == 0 ? 1 : 0;
     return TableEdit::Stored();
 }

@@ -31,7 +31,7 @@ void FitMenuLines(ProjectBlocks& blocks, int level);
 std::string MenuLineSequenceText(const MenuLine& line, int number, Language language);
 
 // The password screen: lines, password, row and column take entries only while it is active.
-// Level 3 always asks for its password, so its flag does not toggle.
+// Level 3 always asks for its password, so its flag does not go off.
 TableEdit ToggleMenuPasswordActive(MenuPasswordScreen& screen, int level);
 TableEdit SetMenuPasswordLine(MenuPasswordScreen& screen, PackedText<16>& line, std::string_view typed);
 // Normalised like every password ("a" gives "000A"); message 108 for a character outside 0-9, A-F;

@@ -73,6 +73,9 @@ TEST_F(MenuRulesTest, PasswordScreenTakesEntriesOnlyWhileActive) {
     EXPECT_EQ(first.passwordActive, 1);
     ExpectRefusedUnchanged<MenuPasswordScreen>(
         Password(3), std::nullopt, [](MenuPasswordScreen& s) { return ToggleMenuPasswordActive(s, 3); });
+    Password(3).passwordActive = 0;  // from a damaged file: it can be switched back on
+    ExpectEdit(ToggleMenuPasswordActive(Password(3), 3), EditOutcome::Stored, std::nullopt);
+    EXPECT_EQ(Password(3).passwordActive, 1);
     // Row 2 leaves room for the four characters; row 1 takes any column.
     SetMenuPasswordColumn(first, 15);
     EXPECT_EQ(first.passwordColumn, 13);

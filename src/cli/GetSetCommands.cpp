@@ -52,19 +52,28 @@ struct Assignment {
     const TableField* field = nullptr;        // a field of the element, or
     const RowOperation* operation = nullptr;  // an operation on the row ("SmA.5=insert")
     std::string value;
+    std::string argument;  // of the operation ("9" of "move 9")
 };
 
-const RowOperation* FindOperation(const TableElement& element, std::string_view name) {
+// The operation that `value` names with its first word, when the rest is the argument it takes.
+const RowOperation* FindOperation(const TableElement& element, std::string_view value,
+                                  std::string& argument) {
     if (element.number == 0) return nullptr;
+    const size_t blank = value.find(' ');
+    const std::string_view name = value.substr(0, blank);
+    argument = blank == std::string_view::npos ? "" : std::string(value.substr(blank + 1));
     for (const RowOperation& operation : element.table->operations)
-        if (SameIgnoringCase(name, operation.name)) return &operation;
+        if (SameIgnoringCase(name, operation.name))
+            return (operation.argument != nullptr) != argument.empty() ? &operation : nullptr;
     return nullptr;
 }
 
 std::string OperationNames(const TableElement& element) {
     std::string names;
-    for (const RowOperation& operation : element.table->operations)
+    for (const RowOperation& operation : element.table->operations) {
         names += (names.empty() ? "" : ", ") + std::string(operation.name);
+        if (operation.argument != nullptr) names += " " + std::string(operation.argument);
+    }
     return names;
 }
 
@@ -81,7 +90,7 @@ bool ParseAssignment(const std::string& text, Assignment& assignment) {
     assignment.value = text.substr(equals + 1);
     if (const auto row = FindTableElement(name); row && !row->table->operations.empty() && row->number != 0) {
         assignment.element = *row;
-        assignment.operation = FindOperation(*row, assignment.value);
+        assignment.operation = FindOperation(*row, assignment.value, assignment.argument);
         if (assignment.operation == nullptr)
             PrintError("unknown operation '" + assignment.value + "' of " + name + " in '" + text + "' (" +
                        OperationNames(*row) + ")");
@@ -138,7 +147,8 @@ class CountingDialogs : public UserDialogs {
 bool Apply(const Assignment& assignment, ProjectBlocks& blocks, TerminalDialogs& dialogs, Language language) {
     if (assignment.operation != nullptr) {
         CountingDialogs counting(dialogs);
-        if (assignment.operation->run(blocks, assignment.element.number, counting)) return true;
+        if (assignment.operation->run(blocks, assignment.element.number, assignment.argument, counting))
+            return true;
         if (counting.Shown() == 0)
             PrintError("'" + assignment.text + "' refused: " + assignment.operation->silentRefusal);
         return false;
@@ -171,14 +181,16 @@ int RunSet(const Arguments& arguments) {
 
 const char kGetDetails[] =
     "Prints the parameter table fields of each ELEMENT as NAME.FIELD=VALUE lines, values as the\n"
-    "table window shows them. ELEMENT is one row (Tmr3, DIn5, Pswd2, Sys3) or a whole table (Tmr).\n"
+    "table window shows them. ELEMENT is one row (Tmr3, DIn5, Pswd2, Sys3, Screen3.Sub2, MenuL2.5)\n"
+    "or a whole table (Tmr).\n"
     "The field names are listed in the README.\n";
 const char kSetDetails[] =
     "Applies each NAME.FIELD=VALUE in order, VALUE typed as into the table window's cell, through\n"
-    "the window's own rule, and prints every message. A state machine state also takes an\n"
-    "operation as its value (SmA.5=insert, SmB.7=delete); --answer gives, in order, the answers to\n"
-    "the questions they ask (a question without an answer is answered no). When any value is\n"
-    "refused or any operation not done the file is left untouched (exit 1); otherwise it is saved.\n";
+    "the window's own rule, and prints every message. A state machine state and a menu line also\n"
+    "take an operation as their value (SmA.5=insert, SmB.7=delete, MenuL2.5=move 9); --answer\n"
+    "gives, in order, the answers to the questions they ask (a question without an answer is\n"
+    "answered no). When any value is refused or any operation not done the file is left untouched\n"
+    "(exit 1); otherwise it is saved.\n";
 
 const CommandRegistration kGet({"get", "kt7 get FILE.ldr ELEMENT...", 2, {}, {}, RunGet, kGetDetails, true});
 const CommandRegistration kSet({"set",

@@ -4,14 +4,13 @@
 
 #include "lang/CodePage1254.h"
 #include "lang/Messages.h"
+#include "lcd/LcdPreview.h"
 #include "model/RunTimeScreenRecords.h"
 #include "tables/TimerValueText.h"
 
 namespace kt7 {
 
 namespace {
-
-constexpr int kLcdLineLength = 16;
 
 int64_t RemainingOf(int64_t preset, int64_t count) {
     return count < preset ? preset - count : 0;
@@ -38,7 +37,7 @@ FixedText MachineValue(const SimulationImage& image, const ProjectBlocks& projec
     return FormatTimerValue(record.timeUnit, value, TimerValueStyle::Blanks);
 }
 
-void ComposeIoStates(SimulationImage& image, const ProjectBlocks& project, char* text) {
+void ComposeIoStates(SimulationImage& image, const ProjectBlocks& project, char (&text)[kLcdCells]) {
     int cell = 0;
     text[cell++] = 'I';
     for (int i = 0; i < 14; ++i) text[cell++] = image.discreteInputs[i].raw ? 'X' : '0';
@@ -61,20 +60,17 @@ void ComposeIoStates(SimulationImage& image, const ProjectBlocks& project, char*
     }
 }
 
-void ComposeScreen(SimulationImage& image, const ProjectBlocks& project, int screen, char* text) {
+void ComposeScreen(SimulationImage& image, const ProjectBlocks& project, int screen,
+                   char (&text)[kLcdCells]) {
     const int32_t subScreen = image.screens[screen].subScreen;
     const RunTimeSubScreen& record =
         project.runTimeScreens[screen][subScreen >= 1 && subScreen <= kSubScreenCount ? subScreen - 1 : 0];
-    std::memcpy(text, record.line1.chars, static_cast<size_t>(record.line1.Length()));
-    std::memcpy(text + kLcdLineLength, record.line2.chars, static_cast<size_t>(record.line2.Length()));
+    WriteLcdLines(text, record.line1, record.line2);
     if (record.parameterKind != kScreenParamNone) {
         const FixedText value =
             ScreenParameterText(image, project, record.parameterKind, record.parameterNumber);
-        const int64_t start = (int64_t{record.parameterRow} - 1) * kLcdLineLength + record.parameterColumn;
-        for (int i = 0; i < value.length; ++i) {
-            const int64_t cell = start + i;
-            if (cell >= 1 && cell <= kLcdCellCount) text[cell - 1] = value.text[i];
-        }
+        WriteLcdField(text, record.parameterRow, record.parameterColumn,
+                      std::string_view(value.text, static_cast<size_t>(value.length)));
     }
     uint8_t backlight = 0;
     switch (record.backlight) {

@@ -159,9 +159,11 @@ std::vector<TableField> MachineSettings() {
 
 template <int M>
 constexpr RowOperation kStateOperations[] = {
-    {"insert", [](ProjectBlocks& b, int n, UserDialogs& d) { return InsertState(b, M, n, d); },
+    {"insert",
+     [](ProjectBlocks& b, int n, std::string_view, UserDialogs& d) { return InsertState(b, M, n, d); },
      kOnlyMovableStates},
-    {"delete", [](ProjectBlocks& b, int n, UserDialogs& d) { return DeleteState(b, M, n, d); },
+    {"delete",
+     [](ProjectBlocks& b, int n, std::string_view, UserDialogs& d) { return DeleteState(b, M, n, d); },
      kOnlyMovableStates},
 };
 

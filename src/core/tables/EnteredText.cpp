@@ -97,7 +97,8 @@ std::optional<std::string> ReadEnteredText(std::string_view utf8, int capacity, 
 std::optional<int> ReadListItem(std::string_view text, std::span<const BilingualText> items) {
     text = Trimmed(text);
     for (size_t i = 0; i < items.size(); ++i)
-        if (SameIgnoringCase(text, items[i].english) || SameIgnoringCase(text, items[i].turkish))
+        if (SameIgnoringCase(text, Trimmed(items[i].english)) ||
+            SameIgnoringCase(text, Trimmed(items[i].turkish)))
             return static_cast<int>(i);
     return std::nullopt;
 }

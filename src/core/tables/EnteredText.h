@@ -40,7 +40,7 @@ std::optional<std::string> ReadEnteredText(std::string_view utf8, int capacity, 
 // Equal texts when ASCII letters are compared without case.
 bool SameIgnoringCase(std::string_view a, std::string_view b);
 
-// Index of the item whose English or Turkish caption equals the text (blanks around it ignored,
+// Index of the item whose English or Turkish caption equals the text (blanks around both ignored,
 // letters compared without case); nothing when no item matches.
 std::optional<int> ReadListItem(std::string_view text, std::span<const BilingualText> items);
 // The caption of item `stored`; the number itself when it names no item (a value from a file).

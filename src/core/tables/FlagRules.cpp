@@ -38,14 +38,20 @@ std::string NormalizedPassword(std::string_view typed) {
     return text;
 }
 
-TableEdit SetPassword(PasswordFlagRecord& flag, std::string_view typed) {
+std::optional<std::string> ReadPassword(std::string_view typed) {
     // A character the code page cannot hold is no hex digit either.
     const auto text = ReadEnteredText(typed, PackedText<4>::kCapacity, nullptr);
-    if (!text) return TableEdit::Refused(MessageText::Of(MessageId::ValidPasswordCharacters));
-    const std::string password = NormalizedPassword(*text);
+    if (!text) return std::nullopt;
+    std::string password = NormalizedPassword(*text);
     for (char c : password)
-        if (!IsHexDigit(c)) return TableEdit::Refused(MessageText::Of(MessageId::ValidPasswordCharacters));
-    flag.password.Set(password);
+        if (!IsHexDigit(c)) return std::nullopt;
+    return password;
+}
+
+TableEdit SetPassword(PasswordFlagRecord& flag, std::string_view typed) {
+    const auto password = ReadPassword(typed);
+    if (!password) return TableEdit::Refused(MessageText::Of(MessageId::ValidPasswordCharacters));
+    flag.password.Set(*password);
     return TableEdit::Stored();
 }
 

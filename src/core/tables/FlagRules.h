@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ std::string NormalizedPassword(std::string_view typed);
 // The grid draws every password but this one red.
 inline constexpr std::string_view kUnmarkedPassword = "7294";
 
+// The typed password normalised, when every character then is 0-9 or A-F; nothing otherwise.
+std::optional<std::string> ReadPassword(std::string_view typed);
 // Stores the normalised password when every character is 0-9 or A-F; refuses anything else.
 TableEdit SetPassword(PasswordFlagRecord& flag, std::string_view typed);
 

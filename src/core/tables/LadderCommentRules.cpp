@@ -37,6 +37,7 @@ std::string TableText(const PackedText<Capacity>& text) {
     return Cp1254ToUtf8(text.View());
 }
 template std::string TableText(const PackedText<4>&);
+template std::string TableText(const PackedText<16>&);
 template std::string TableText(const PackedText<20>&);
 template std::string TableText(const PackedText<45>&);
 

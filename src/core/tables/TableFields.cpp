@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lang/Messages.h"
+#include "lcd/LcdFields.h"
 #include "model/OperandKinds.h"
 #include "statemachine/StateMachineFields.h"
 #include "tables/AnalogComparatorRules.h"
@@ -845,6 +846,8 @@ std::span<const TableFields> AllTableFields() {
         std::vector<TableFields> all(std::begin(kTables), std::end(kTables));
         const std::span<const TableFields> machines = StateMachineTables();
         all.insert(all.end(), machines.begin(), machines.end());
+        const std::span<const TableFields> lcd = LcdTables();
+        all.insert(all.end(), lcd.begin(), lcd.end());
         return all;
     }();
     return tables;

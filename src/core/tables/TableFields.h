@@ -38,12 +38,14 @@ struct TableField {
     bool (*inUse)(const ProjectBlocks& blocks, int number) = nullptr;
 };
 
-// A structural operation that a row takes as its value ("SmA.5=insert"). It asks its own questions
-// and shows its own messages through `dialogs`.
+// A structural operation that a row takes as its value ("SmA.5=insert", "MenuL2.5=move 9"). It asks
+// its own questions and shows its own messages through `dialogs`.
 struct RowOperation {
     const char* name;
-    bool (*run)(ProjectBlocks& blocks, int number, UserDialogs& dialogs);  // false: not done
-    const char* silentRefusal;  // why it was not done when it showed nothing
+    // false: not done. `argument` is what follows the name ("9"); empty when it takes none.
+    bool (*run)(ProjectBlocks& blocks, int number, std::string_view argument, UserDialogs& dialogs);
+    const char* silentRefusal;       // why it was not done when it showed nothing
+    const char* argument = nullptr;  // what it takes after its name, for usage texts; nullptr: nothing
 };
 
 struct TableFields {

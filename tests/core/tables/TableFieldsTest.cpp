@@ -164,7 +164,9 @@ std::pair<const TableField&, int> Cell(const std::string& cell) {
 
 // Red marks what differs from the usual value; in a new project only the passwords are marked, and
 // the comparators' operator ">", drawn red as ">=" is. State outputs show OFF in silver. A new weekly
-// alarm switches nothing, so its times and weekdays are not in use (silver).
+// alarm switches nothing, so its times and weekdays are not in use (silver). Of the LCD designers,
+// the active sub-screen 1 of every screen, the level-3 password switch and every menu line's
+// sequence number (all carry the end mark) are red.
 TEST(TableFieldsTest, RedCells) {
     Project project;
     for (const TableFields& table : AllTableFields())
@@ -174,7 +176,11 @@ TEST(TableFieldsTest, RedCells) {
                     const bool redWhenNew =
                         std::string(field.name) == "Password" ||
                         (std::string(table.name) == "CntCmp" && std::string(field.name) == "Operator") ||
-                        (std::string(table.name) == "AnCmp" && std::string(field.name) == "Function");
+                        (std::string(table.name) == "AnCmp" && std::string(field.name) == "Function") ||
+                        (std::string(table.name) == "SubScreen" && std::string(field.name) == "Active" &&
+                         number % kSubScreenCount == 1) ||
+                        (std::string(table.name) == "MenuPswd" && number == kMenuLevelWithForcedPassword) ||
+                        std::string(table.name) == "MenuLine";
                     const bool stateOutput =
                         (std::string(table.name) == "SmA" || std::string(table.name) == "SmB") &&
                         field.name[0] == 'Q';

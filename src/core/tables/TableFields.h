@@ -36,6 +36,9 @@ struct TableField {
     // Whether the value is used at present; one that is not offers no editor (its rule ignores
     // it too). nullptr: always.
     bool (*inUse)(const ProjectBlocks& blocks, int number) = nullptr;
+    // A double click's own rule where it does more than switch between two items (a state output
+    // goes OFF -> ON and ON or PLS -> OFF); nullptr: none.
+    TableEdit (*toggle)(ProjectBlocks& blocks, int number) = nullptr;
 };
 
 // A structural operation that a row takes as its value ("SmA.5=insert"). It asks its own questions
@@ -44,6 +47,7 @@ struct RowOperation {
     const char* name;
     bool (*run)(ProjectBlocks& blocks, int number, UserDialogs& dialogs);  // false: not done
     const char* silentRefusal;  // why it was not done when it showed nothing
+    MessageId caption;          // the item that chooses it in a window
 };
 
 struct TableFields {

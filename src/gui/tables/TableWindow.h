@@ -29,6 +29,7 @@ struct TableWindowPage {
     std::span<const TableColumn> columns;
     std::string (*rowName)(int number) = nullptr;
     bool (*rowRed)(const ProjectBlocks& blocks, int number) = nullptr;  // rows drawn red as a whole
+    const BilingualText* name = nullptr;  // the caption from a text table instead of `caption`
 };
 
 struct TableWindowDescription {
@@ -58,8 +59,8 @@ class TTableForm : public QDialog {
     // Refills the grid and every caption from the project; the windows add their own parts.
     virtual void UpdateCells();
 
-    // The grid of the page shown.
-    TableGridView* Grid() const { return grids_[CurrentPage()]; }
+    // The grid of the page shown; nullptr on a page that shows no grid.
+    TableGridView* Grid() const;
     TableGridView* PageGrid(int page) const { return grids_[page]; }
     int CurrentPage() const;
     QLabel* TitleLabel = nullptr;
@@ -77,11 +78,16 @@ class TTableForm : public QDialog {
     bool event(QEvent* event) override;
     // In the window's message dialog.
     void ShowMessage(const MessageText& text, MessageKind kind);
+    // A page after the grids that shows `view` instead of a grid (windows with pages only); its
+    // caption is the window's to set. Returns the page's index.
+    int AddViewPage(QWidget* view);
 
     Project& project_;
 
   private:
     TableGridView* AddGrid(const TableWindowPage& page);
+    // Runs a row operation chosen in a grid; it asks and reports through the window's dialog.
+    void RunOperation(int number, const RowOperation& operation);
 
     const TableWindowDescription& description_;
     GuiDialogs dialogs_;
@@ -90,6 +96,7 @@ class TTableForm : public QDialog {
     QVBoxLayout* aboveGrid_;
     QVBoxLayout* extras_;
     std::optional<TableEdit> pendingMessage_;
+    std::function<void()> pendingOperation_;
 };
 
 // Builds a window of type Form, centred on the screen, and runs it modally through `run`.

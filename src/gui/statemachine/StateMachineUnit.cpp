@@ -158,6 +158,7 @@ TStateMachineForm::TStateMachineForm(Project& project, DialogRunner run, QWidget
         RetentiveButtons->addButton(radio, item);
         choice->addWidget(radio);
     }
+    choice->addStretch();
     connect(RetentiveButtons, &QButtonGroup::idClicked, this, [this](int item) {
         Retentive(machine_).set(project_.Blocks(), 0, kYesNoItems[item].english);
         UpdateCells();

@@ -375,9 +375,13 @@ void TableGridView::FitColumns() {
         int needed = widest(model_->Column(c).header);
         if (const TableField* field = model_->Field(c))
             for (const BilingualText& item : field->choices) needed = std::max(needed, widest(item));
-        else
+        else if (model_->rowCount() > 0) {
             for (int r = 0; r < model_->rowCount(); ++r)
                 needed = std::max(needed, metrics.horizontalAdvance(model_->index(r, c).data().toString()));
+            if (model_->Column(c).rowOperations)
+                for (const BilingualText& item : model_->Choices(model_->index(0, c)))
+                    needed = std::max(needed, widest(item));
+        }
         setColumnWidth(c, std::max(model_->Column(c).width, needed + kTextPadding));
     }
 }

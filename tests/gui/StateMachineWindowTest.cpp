@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabBar>
+#include <climits>
+#include <cstring>
 
 #include "TableWindowTestSupport.h"
 #include "gui/statemachine/StateDiagramView.h"
@@ -28,6 +30,7 @@ class StateMachineWindowTest : public QObject {
     void RetentiveChoice();
     void DiagramFollowsTheTables();
     void DoubleClickInTheDiagramRequestsTheMachinesTable();
+    void HostileStatesShowAndCorrect();
 
   private:
     // Opens the designer on the table of `machine`, as a double click on one of its operands does.
@@ -428,6 +431,84 @@ void StateMachineWindowTest::DoubleClickInTheDiagramRequestsTheMachinesTable() {
     main.Action(WindowId::StateMachines)->trigger();
     QCOMPARE(pages, (std::vector<int>{kTableB, kInputsB, kTableA, kTableA}));
     main.CurrentProject().TakeReferenceImage();
+}
+
+// States from a file with codes no list names, numbers at the ends of int32 and texts of the wrong
+// length: every page shows them within the room of a cell and writes nothing; a corrected condition
+// and comment write only their own bytes; an insertion moves such states whole.
+void StateMachineWindowTest::HostileStatesShowAndCorrect() {
+    const int32_t hostile[] = {INT32_MIN, INT32_MAX, -1, 49, 0, 18, 4};
+    const auto pick = [&](int i) { return hostile[i % std::size(hostile)]; };
+    const auto fill = [](auto& text, int i) {
+        text.length = i % 2 == 1 ? 0xFF : text.kCapacity;
+        for (int c = 0; c < text.kCapacity; ++c) text.chars[c] = static_cast<char>(0x80 + (i + c) % 0x7F);
+    };
+    StateMachineBlock& block = project->Blocks().stateMachines;
+    std::memset(&block, 0xA5, sizeof block);
+    for (int machine = 0; machine < kSmMachineCount; ++machine) {
+        for (int i = 0; i < kSmStateCount; ++i) {
+            SmState& state = block.states[machine][i];
+            for (int c = 0; c < kSmConditionCount; ++c)
+                state.conditions[c] = {pick(i + c), pick(i + 1), pick(i + 2)};
+            for (int q = 0; q < kSmOutputCount; ++q) state.outputs[q] = pick(i + q);
+            state.timerSet = pick(i);
+            state.timeUnit = pick(i + 1);
+            state.timerMin = pick(i + 2);
+            state.timerMax = pick(i + 3);
+            fill(state.comment, i);
+        }
+        for (int row = 0; row < kSmInputRowCount; ++row) {
+            block.pages[machine].inputs.showLadderComment[row] = pick(row);
+            fill(block.pages[machine].inputs.ladderComment[row], row);
+            fill(block.pages[machine].inputs.comment[row], row);
+        }
+    }
+    const SmState fourth = State(kSmMachineA, 4);
+    Open(kSmMachineA, [&](TStateMachineForm& form) {
+        const std::vector<uint8_t> before(project->Bytes(), project->Bytes() + sizeof(ProjectBlocks));
+        for (int page = 0; page <= TStateMachineForm::kDiagramPage; ++page) {
+            ShowPage(form, page);
+            QVERIFY(!form.grab().isNull());
+            if (page == TStateMachineForm::kDiagramPage) {
+                QVERIFY(!form.Diagram->LeftOutLine().isEmpty());
+                continue;
+            }
+            TableGridModel& model = *form.Grid()->Model();
+            for (int c = 1; c < model.columnCount(); ++c) {
+                const int bound = model.Column(c).capacity > 0 ? model.Column(c).capacity : 20;
+                for (int r = 0; r < model.rowCount(); ++r)
+                    QVERIFY2(test::CellText(form, r, c).size() <= bound,
+                             qPrintable(QString("page %1 row %2 column %3").arg(page).arg(r).arg(c)));
+            }
+        }
+        QVERIFY(std::equal(before.begin(), before.end(), project->Bytes()));
+
+        ShowPage(form, kTableA);
+        test::ChooseFromList(form, 2, Column(form, "C1"), kSmConditionTimer);
+        test::ChooseFromList(form, 2, Column(form, "C1 Next"), 4);
+        QVERIFY(test::EnterValue(form, 2, Column(form, "Comment"), "Pump 7", true));
+        const SmState& third = State(kSmMachineA, 3);
+        QCOMPARE(third.conditions[0].input, kSmConditionTimer);
+        QCOMPARE(third.conditions[0].nextState, 5);
+        QCOMPARE(third.comment.View(), std::string_view("Pump 7"));
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&project->Blocks());
+        const size_t thirdAt = reinterpret_cast<const uint8_t*>(&third) - bytes;
+        const size_t changed[][2] = {{thirdAt + offsetof(SmState, conditions), 4},
+                                     {thirdAt + offsetof(SmState, conditions) + 8, 4},
+                                     {thirdAt + offsetof(SmState, comment), sizeof(third.comment)}};
+        for (size_t i = 0; i < before.size(); ++i) {
+            const bool allowed =
+                std::any_of(std::begin(changed), std::end(changed),
+                            [i](const size_t* field) { return i >= field[0] && i < field[0] + field[1]; });
+            if (!allowed && bytes[i] != before[i]) QFAIL(qPrintable(QString("byte %1 changed").arg(i)));
+        }
+
+        script->dialogs.answers = {kResultFirst};
+        test::ChooseFromList(form, 3, kStateColumn, 0);
+        QCOMPARE(State(kSmMachineA, 5).comment.length, fourth.comment.length);
+        QCOMPARE(State(kSmMachineA, 5).timerMax, fourth.timerMax);
+        QCOMPARE(test::CellText(form, 3, Column(form, "C1")), QString("---"));
+    });
 }
 
 QTEST_MAIN(StateMachineWindowTest)

@@ -112,7 +112,6 @@ TableGridView* TTableForm::AddGrid(const TableWindowPage& page) {
 }
 
 int TTableForm::AddViewPage(QWidget* view) {
-    view->setParent(pages_);
     TabSet->addTab(QString());
     return pages_->addWidget(view);
 }

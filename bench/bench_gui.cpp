@@ -91,8 +91,8 @@ BENCHMARK(BM_MainWindowStartUp)->Unit(benchmark::kMillisecond);
 
 // A parameter table window from its opener to the first painted picture (the largest windows:
 // the 48 relays and the 32 timers with their mode description; the smallest: the timer ticks; the
-// windows with a picture or settings below the grid, the date/time settings, and the comparators
-// with their pages).
+// windows with a picture or settings below the grid, the date/time settings, the comparators
+// with their pages, and the state machine designer with its six grids).
 void BM_TableWindowOpen(benchmark::State& state) {
     const auto id = static_cast<WindowId>(state.range(0));
     Project project;
@@ -116,6 +116,7 @@ BENCHMARK(BM_TableWindowOpen)
     ->Arg(int(WindowId::AnalogComparators))
     ->Arg(int(WindowId::WeeklyAlarms))
     ->Arg(int(WindowId::YearlyAlarms))
+    ->Arg(int(WindowId::StateMachines))
     ->Unit(benchmark::kMillisecond);
 
 // One paint of the yearly alarm overview, the year rows moving on by one each time: an alarm ON from

@@ -154,8 +154,11 @@ bool Apply(const Assignment& assignment, ProjectBlocks& blocks, TerminalDialogs&
         return false;
     }
     const TableEdit edit = assignment.field->set(blocks, assignment.element.number, assignment.value);
+    // A refusal fails the command, so it goes to stderr even where the window tells it as
+    // information (the outputs of the reset state).
     if (edit.HasMessage())
-        dialogs.Show(edit.message, edit.kind, kButtonOk, kDefaultFirst);
+        dialogs.Show(edit.message, edit.IsRefused() ? MessageKind::Error : edit.kind, kButtonOk,
+                     kDefaultFirst);
     else if (edit.IsRefused())
         PrintError("'" + assignment.text + "' refused: " + SilentRefusal(assignment, language));
     return !edit.IsRefused();

@@ -341,6 +341,7 @@ void LadderEditingTest::DoubleClickOpensTheElementsTable() {
     SetCoil(Diagram(), 2, kScr, 12);
     SetCoil(Diagram(), 3, kSmB, 5);
     SetContact(Diagram(), 1, 4, kLink, 0);
+    SetContact(Diagram(), 1, 5, kSmA, 7);
     LadderDrawGrid* grid = form->Grid();
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect({1, 1}).center());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect({11, 2}).center());
@@ -349,14 +350,17 @@ void LadderEditingTest::DoubleClickOpensTheElementsTable() {
                        grid->CellRect({1, 4}).center());  // Link: nothing
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
                        grid->CellRect({3, 1}).center());  // empty: nothing
-    QCOMPARE(opened.size(), size_t(3));
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect({1, 5}).center());
+    QCOMPARE(opened.size(), size_t(4));
     QCOMPARE(opened[0].id, WindowId::Timers);
     QCOMPARE(opened[1].id, WindowId::RunTimeScreens);
     QCOMPARE(opened[1].argument, 12);
     QCOMPARE(opened[2].id, WindowId::StateMachines);
     QCOMPARE(opened[2].argument, 1);
+    QCOMPARE(opened[3].id, WindowId::StateMachines);  // a machine A output contact
+    QCOMPARE(opened[3].argument, 0);
     form->Action(WindowId::Timers)->trigger();
-    QCOMPARE(opened.size(), size_t(4));
+    QCOMPARE(opened.size(), size_t(5));
 }
 
 void LadderEditingTest::SimulationModeRefusesEditing() {

@@ -6,6 +6,7 @@
 #include <QTabBar>
 
 #include "TableWindowTestSupport.h"
+#include "gui/statemachine/StateMachineUnit.h"
 
 using namespace kt7;
 
@@ -14,6 +15,7 @@ class TableWindowScreenshotTest : public QObject {
   private slots:
     void WritesScreenshots();
     void WritesDateTimeScreenshots();
+    void WritesStateMachineScreenshots();
 };
 
 namespace {
@@ -158,6 +160,65 @@ void TableWindowScreenshotTest::WritesDateTimeScreenshots() {
         })(nullptr, project, -1);
     }
     QCOMPARE(written.size(), 2);
+}
+
+// The state machine designer is shot on the pages a look needs: a table with a few states, an
+// inputs page and the state diagram, each within a 1366 x 768 screen.
+void TableWindowScreenshotTest::WritesStateMachineScreenshots() {
+    Project project;
+    const char* const assignments[] = {
+        "SmA.Retentive=Yes",
+        "SmA.1.C1Input=In1",
+        "SmA.1.C1Next=2",
+        "SmA.2.C1Input=Tmr",
+        "SmA.2.Q1=ON",
+        "SmA.2.Q2=PLS",
+        "SmA.2.Comment=Filling",
+        "SmA.3.C1Input=In2",
+        "SmA.3.C1Status=Ris.Edge",
+        "SmA.3.C2Input=In3",
+        "SmA.3.C2Status=OFF",
+        "SmA.3.C2Next=2",
+        "SmA.3.Q3=ON",
+        "SmA.3.Unit=Min:Sec",
+        "SmA.3.tMax=10:00",
+        "SmA.3.tSET=01:30",
+        "SmA.4.C1Input=Tmr",
+        "SmA.4.C1Next=1",
+        "SmA.4.C2Input=In4",
+        "SmA.4.C2Next=4",
+        "SmA.4.Unit=FstCnt1",
+        "SmA.4.Comment=Draining the tank after the wash cycle",
+        "SmARst.LadderComment=Stop all",
+        "SmAIn1.LadderComment=Start",
+        "SmAIn1.Comment=Start button, panel",
+    };
+    for (const char* assignment : assignments) {
+        const std::string text = assignment;
+        const size_t equals = text.find('='), dot = text.rfind('.', equals);
+        const TableElement element = *FindTableElement(text.substr(0, dot));
+        const TableField* field = FindTableField(element, text.substr(dot + 1, equals - dot - 1));
+        QVERIFY2(field && !field->set(project.Blocks(), element.number, text.substr(equals + 1)).IsRefused(),
+                 assignment);
+    }
+    test::TableWindowScript script;
+    QStringList written;
+    for (const Language language : {Language::English, Language::Turkish}) {
+        project.Blocks().language = language == Language::English ? 0 : 1;
+        script.act = [&](TTableForm& table) {
+            for (const int page : {0, 1, TStateMachineForm::kDiagramPage}) {
+                table.TabSet->setCurrentIndex(page);
+                QCoreApplication::processEvents();
+                const QString name = QString("TStateMachineForm_page%1_%2.png")
+                                         .arg(page + 1)
+                                         .arg(language == Language::English ? "en" : "tr");
+                QVERIFY2(table.width() <= 1366 && table.height() <= 768, qPrintable(name));
+                if (table.grab().save(QDir(ShotFolder()).filePath(name))) written << name;
+            }
+        };
+        BuiltInTableWindow(WindowId::StateMachines, script.Runner())(nullptr, project, kSmMachineA);
+    }
+    QCOMPARE(written.size(), 6);
 }
 
 QTEST_MAIN(TableWindowScreenshotTest)

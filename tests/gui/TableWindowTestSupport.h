@@ -83,8 +83,11 @@ inline void ChooseFromOpenList(QComboBox* list, int item) {
     // The list drops down by itself.
     QAbstractItemView* items = list->view();
     QTRY_VERIFY(items->isVisible());
-    QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
-                      items->visualRect(items->model()->index(item, 0)).center());
+    // The list opens at its current item: the user scrolls to the one wanted first. Items may reach
+    // past a list as narrow as its cell: the click goes to the part in view.
+    items->scrollTo(items->model()->index(item, 0));
+    const QRect shown = items->visualRect(items->model()->index(item, 0)) & items->viewport()->rect();
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, shown.center());
     QCoreApplication::processEvents();
 }
 

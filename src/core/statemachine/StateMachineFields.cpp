@@ -50,20 +50,22 @@ TableField ConditionInputField(const char* name) {
 
 template <int M, int C>
 TableField ConditionStatusField(const char* name) {
-    return {name,
-            [](const ProjectBlocks& b, int n, Language l) {
-                return SmConditionStatusText(StateOf<M>(b, n).conditions[C], l);
-            },
-            [](ProjectBlocks& b, int n, std::string_view typed) {
-                return Choose(typed, kSmStatusItems, [&](int item) {
-                    return SetSmConditionStatus(StateOf<M>(b, n).conditions[C], item);
-                });
-            },
-            kSmStatusItems,
-            kStatusNeedsInput,
-            [](const ProjectBlocks& b, int n) {
-                return SmConditionStatusColour(StateOf<M>(b, n).conditions[C]);
-            }};
+    return {
+        name,
+        [](const ProjectBlocks& b, int n, Language l) {
+            return SmConditionStatusText(StateOf<M>(b, n).conditions[C], l);
+        },
+        [](ProjectBlocks& b, int n, std::string_view typed) {
+            return Choose(typed, kSmStatusItems, [&](int item) {
+                return SetSmConditionStatus(StateOf<M>(b, n).conditions[C], item);
+            });
+        },
+        kSmStatusItems,
+        kStatusNeedsInput,
+        [](const ProjectBlocks& b, int n) { return SmConditionStatusColour(StateOf<M>(b, n).conditions[C]); },
+        nullptr,
+        nullptr,
+        [](const ProjectBlocks& b, int n) { return WatchesInput(StateOf<M>(b, n).conditions[C]); }};
 }
 
 template <int M, int C>
@@ -75,11 +77,15 @@ TableField ConditionNextField(const char* name) {
             [](ProjectBlocks& b, int n, std::string_view typed) {
                 return SetSmConditionNextTyped(StateOf<M>(b, n).conditions[C], typed);
             },
-            SmStateNumberItems(),
-            kNextNeedsInput,
+            SmStateNumberItems(), kNextNeedsInput,
             [](const ProjectBlocks& b, int n) {
                 return SmConditionNextColour(StateOf<M>(b, n).conditions[C], n);
-            }};
+            },
+            // The list opens at the stored state, which the cell shows as "7. State".
+            [](const ProjectBlocks& b, int n) {
+                return std::to_string(StateOf<M>(b, n).conditions[C].nextState);
+            },
+            nullptr, [](const ProjectBlocks& b, int n) { return IsActive(StateOf<M>(b, n).conditions[C]); }};
 }
 
 template <int M, int Q>
@@ -93,7 +99,11 @@ TableField OutputField() {
         },
         kSmOutputItems,
         nullptr,
-        [](const ProjectBlocks& b, int n) { return SmOutputColour(StateOf<M>(b, n).outputs[Q - 1]); }};
+        [](const ProjectBlocks& b, int n) { return SmOutputColour(StateOf<M>(b, n).outputs[Q - 1]); },
+        nullptr,
+        nullptr,
+        nullptr,
+        [](ProjectBlocks& b, int n) { return ToggleSmOutput(StateOf<M>(b, n), n, Q); }};
 }
 
 template <int M, SmTimerField F>
@@ -161,10 +171,10 @@ template <int M>
 constexpr RowOperation kStateOperations[] = {
     {"insert",
      [](ProjectBlocks& b, int n, std::string_view, UserDialogs& d) { return InsertState(b, M, n, d); },
-     kOnlyMovableStates},
+     kOnlyMovableStates, nullptr, MessageId::InsertState},
     {"delete",
      [](ProjectBlocks& b, int n, std::string_view, UserDialogs& d) { return DeleteState(b, M, n, d); },
-     kOnlyMovableStates},
+     kOnlyMovableStates, nullptr, MessageId::DeleteState},
 };
 
 // The inputs page (Inputs) or the outputs page of machine M.

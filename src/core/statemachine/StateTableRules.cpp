@@ -43,6 +43,12 @@ MessageText TimerRangeMessage(const SmState& state, SmTimerField field) {
         .Add(MessageId::EnterNewValueStateTimeRange);
 }
 
+// The reset state's outputs are a fixed fact of the machine, told as information rather than as an
+// error.
+TableEdit ResetStateKeepsOutputsOff() {
+    return TableEdit::Refused(MessageText::Of(MessageId::Line1IsResetState), MessageKind::Information);
+}
+
 }  // namespace
 
 std::span<const BilingualText> SmStateNumberItems() {
@@ -190,15 +196,14 @@ TableEdit SetSmConditionNextTyped(SmCondition& condition, std::string_view typed
 
 TableEdit ToggleSmOutput(SmState& state, int number, int output) {
     if (output < 1 || output > kSmOutputCount) return TableEdit::Ignored();
-    if (number == kSmResetState) return TableEdit::Refused(MessageText::Of(MessageId::Line1IsResetState));
+    if (number == kSmResetState) return ResetStateKeepsOutputsOff();
     state.outputs[output - 1] = state.outputs[output - 1] == kSmOutputOff ? kSmOutputOn : kSmOutputOff;
     return TableEdit::Stored();
 }
 
 TableEdit SetSmOutput(SmState& state, int number, int output, int32_t value) {
     if (output < 1 || output > kSmOutputCount || !IsKnown(kSmOutputItems, value)) return TableEdit::Ignored();
-    if (number == kSmResetState && value != kSmOutputOff)
-        return TableEdit::Refused(MessageText::Of(MessageId::Line1IsResetState));
+    if (number == kSmResetState && value != kSmOutputOff) return ResetStateKeepsOutputsOff();
     state.outputs[output - 1] = value;
     return TableEdit::Stored();
 }

@@ -23,8 +23,8 @@ struct TableEdit {
     static TableEdit Adjusted(MessageText text, MessageKind kind = MessageKind::Information) {
         return {EditOutcome::Adjusted, std::move(text), kind};
     }
-    static TableEdit Refused(MessageText text) {
-        return {EditOutcome::Refused, std::move(text), MessageKind::Error};
+    static TableEdit Refused(MessageText text, MessageKind kind = MessageKind::Error) {
+        return {EditOutcome::Refused, std::move(text), kind};
     }
     // A refusal the window passes over in silence (e.g. LC on without a ladder comment).
     static TableEdit Ignored() { return {EditOutcome::Refused, {}, MessageKind::Error}; }

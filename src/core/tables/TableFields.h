@@ -36,6 +36,9 @@ struct TableField {
     // Whether the value is used at present; one that is not offers no editor (its rule ignores
     // it too). nullptr: always.
     bool (*inUse)(const ProjectBlocks& blocks, int number) = nullptr;
+    // A double click's own rule where it does more than switch between two items (a state output
+    // goes OFF -> ON and ON or PLS -> OFF); nullptr: none.
+    TableEdit (*toggle)(ProjectBlocks& blocks, int number) = nullptr;
 };
 
 // A structural operation that a row takes as its value ("SmA.5=insert", "MenuL2.5=move 9"). It asks
@@ -44,8 +47,9 @@ struct RowOperation {
     const char* name;
     // false: not done. `argument` is what follows the name ("9"); empty when it takes none.
     bool (*run)(ProjectBlocks& blocks, int number, std::string_view argument, UserDialogs& dialogs);
-    const char* silentRefusal;       // why it was not done when it showed nothing
-    const char* argument = nullptr;  // what it takes after its name, for usage texts; nullptr: nothing
+    const char* silentRefusal;              // why it was not done when it showed nothing
+    const char* argument = nullptr;         // what it takes after its name, for usage texts; nullptr: nothing
+    std::optional<MessageId> caption = {};  // the item that chooses it in a window; none: its name
 };
 
 struct TableFields {

@@ -3,8 +3,9 @@
 #include <iterator>
 #include <utility>
 
-#include "gui/tables/AnalogInputUnit.h"
+#include "gui/statemachine/StateMachineUnit.h"
 #include "gui/tables/AnalogComparatorUnit.h"
+#include "gui/tables/AnalogInputUnit.h"
 #include "gui/tables/AuxiliaryUnit.h"
 #include "gui/tables/ConfigurationFlagsUnit.h"
 #include "gui/tables/CounterComparatorUnit.h"
@@ -107,6 +108,8 @@ TableWindowOpener BuiltInTableWindow(WindowId id, DialogRunner run) {
             return TableFormOpener<TRTCWeeklyAlarmsForm>(std::move(run));
         case WindowId::YearlyAlarms:
             return TableFormOpener<TRTCYearlyAlarmsForm>(std::move(run));
+        case WindowId::StateMachines:
+            return TableFormOpener<TStateMachineForm>(std::move(run));
         default:
             return {};
     }

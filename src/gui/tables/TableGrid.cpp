@@ -105,6 +105,11 @@ TableGridModel::TableGridModel(Project& project, const TableFields& table,
                                std::span<const TableColumn> columns, std::string (*rowName)(int number),
                                QObject* parent)
     : QAbstractTableModel(parent), project_(project), table_(table), columns_(columns) {
+    for (const RowOperation& operation : table_.operations)
+        operationItems_.push_back(operation.caption
+                                      ? BilingualText{MessageString(*operation.caption, Language::English),
+                                                      MessageString(*operation.caption, Language::Turkish)}
+                                      : BilingualText{operation.name, operation.name});
     std::vector<TableGridRow> rows;
     for (int number = 1; number <= table_.count; ++number)
         rows.push_back({number, "", rowName ? rowName(number) : table_.name + std::to_string(number)});
@@ -149,10 +154,12 @@ QVariant TableGridModel::data(const QModelIndex& index, int role) const {
             return Text(field->get(project_.Blocks(), row.number, CurrentLanguage()));
         case Qt::ForegroundRole:
             if (rowRed && rowRed(project_.Blocks(), row.number)) return TextColour(CellColour::Red);
-            return TextColour(field && field->colour ? field->colour(project_.Blocks(), row.number)
-                                                     : CellColour::Black);
+            if (field == nullptr)
+                return TextColour(rowNameColour ? rowNameColour(row.number) : CellColour::Black);
+            return TextColour(field->colour ? field->colour(project_.Blocks(), row.number)
+                                            : CellColour::Black);
         case Qt::BackgroundRole:
-            if (field == nullptr) return kHeaderGrey;
+            if (field == nullptr && !namesOnRowBackground) return kHeaderGrey;
             return index.row() % 2 == 0 ? kOddRow : kEvenRow;
         default:
             return {};
@@ -168,9 +175,11 @@ CellEditor TableGridModel::EditorOf(const QModelIndex& index) const {
     const TableColumn& column = columns_[index.column()];
     const TableField* field = Field(index);
     const int number = rows_[index.row()].number;
-    if (field == nullptr) return CellEditor::None;
     if (column.editable && !column.editable(project_.Blocks(), number)) return CellEditor::None;
+    if (field == nullptr)
+        return column.rowOperations && !operationItems_.empty() ? CellEditor::List : CellEditor::None;
     if (field->inUse && !field->inUse(project_.Blocks(), number)) return CellEditor::None;
+    if (field->toggle) return CellEditor::Toggle;
     if (column.mask) return CellEditor::Number;
     if (column.capacity > 0) return CellEditor::Text;
     if (field->rowChoices) return Choices(index).empty() ? CellEditor::None : CellEditor::List;
@@ -189,6 +198,7 @@ Qt::ItemFlags TableGridModel::flags(const QModelIndex& index) const {
 
 std::span<const BilingualText> TableGridModel::Choices(const QModelIndex& index) const {
     const TableField* field = Field(index);
+    if (field == nullptr) return operationItems_;
     return field->rowChoices ? field->rowChoices(project_.Blocks(), rows_[index.row()].number)
                              : field->choices;
 }
@@ -198,21 +208,36 @@ EditMask TableGridModel::Mask(const QModelIndex& index) const {
 }
 
 bool TableGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || Field(index) == nullptr) return false;
+    if (role != Qt::EditRole) return false;
+    if (Field(index) == nullptr) {
+        const auto item = ReadListItem(value.toString().toStdString(), operationItems_);
+        if (!item || !onOperation) return false;
+        onOperation(rows_[index.row()].number, table_.operations[*item]);
+        return true;
+    }
     return Apply(index, value.toString().toStdString());
 }
 
 void TableGridModel::Toggle(const QModelIndex& index) {
-    const std::span<const BilingualText> items = Field(index)->choices;
+    const TableField* field = Field(index);
+    if (field->toggle) {
+        Report(field->toggle(project_.Blocks(), rows_[index.row()].number));
+        return;
+    }
+    const std::span<const BilingualText> items = field->choices;
     const auto current = ReadListItem(data(index, Qt::DisplayRole).toString().toStdString(), items);
     Apply(index, items[current == 1 ? 0 : 1].english);
 }
 
 bool TableGridModel::Apply(const QModelIndex& index, const std::string& typed) {
     const TableEdit edit = Field(index)->set(project_.Blocks(), rows_[index.row()].number, typed);
+    Report(edit);
+    return !edit.IsRefused();
+}
+
+void TableGridModel::Report(const TableEdit& edit) {
     UpdateCells();
     if (onEdit) onEdit(edit);
-    return !edit.IsRefused();
 }
 
 void TableGridModel::UpdateCells() {
@@ -352,9 +377,13 @@ void TableGridView::FitColumns() {
         int needed = widest(model_->Column(c).header);
         if (const TableField* field = model_->Field(c))
             for (const BilingualText& item : field->choices) needed = std::max(needed, widest(item));
-        else
+        else if (model_->rowCount() > 0) {
             for (int r = 0; r < model_->rowCount(); ++r)
                 needed = std::max(needed, metrics.horizontalAdvance(model_->index(r, c).data().toString()));
+            if (model_->Column(c).rowOperations)
+                for (const BilingualText& item : model_->Choices(model_->index(0, c)))
+                    needed = std::max(needed, widest(item));
+        }
         setColumnWidth(c, std::max(model_->Column(c).width, needed + kTextPadding));
     }
 }

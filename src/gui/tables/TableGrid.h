@@ -27,6 +27,9 @@ struct TableColumn {
     bool (*editable)(const ProjectBlocks& blocks, int number) = nullptr;  // nullptr: always
     bool storeWhileTyping = false;  // every keystroke goes through the rule (passwords)
     int listColumns = 0;            // lists shown whole, in this many columns; 0: the usual drop-down list
+    // The column of element names offers the table's row operations as a list (in the rows
+    // `editable` allows).
+    bool rowOperations = false;
 };
 
 // What one grid row shows: an element, and which numbered set of its fields when the element holds
@@ -72,17 +75,25 @@ class TableGridModel : public QAbstractTableModel {
 
     // Called with the result of every edit, after the cells were refreshed.
     std::function<void(const TableEdit& edit)> onEdit;
+    // Called when a row operation was chosen; it asks its questions, so the caller runs it.
+    std::function<void(int number, const RowOperation& operation)> onOperation;
     // Rows drawn red as a whole (values that do not fit together); nullptr: none.
     bool (*rowRed)(const ProjectBlocks& blocks, int number) = nullptr;
+    // The colour of a row's name; nullptr: black.
+    CellColour (*rowNameColour)(int number) = nullptr;
+    // Names on the rows' own alternating background instead of the header grey.
+    bool namesOnRowBackground = false;
 
   private:
     bool Apply(const QModelIndex& index, const std::string& typed);
+    void Report(const TableEdit& edit);
 
     Project& project_;
     const TableFields& table_;
     std::span<const TableColumn> columns_;
     std::vector<TableGridRow> rows_;
     std::vector<std::vector<const TableField*>> fields_;  // of each row and column
+    std::vector<BilingualText> operationItems_;           // the captions of the table's row operations
 };
 
 class TableCellDelegate : public QStyledItemDelegate {

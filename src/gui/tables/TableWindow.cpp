@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "model/Project.h"
 
@@ -91,9 +92,17 @@ TableGridView* TTableForm::AddGrid(const TableWindowPage& page) {
         else
             ShowMessage(edit.message, edit.kind);
     };
+    // An operation chosen from a list asks its questions once the list has gone.
+    model->onOperation = [this, grid](int number, const RowOperation& operation) {
+        if (grid->Delegate()->Committing())
+            pendingOperation_ = [this, number, &operation] { RunOperation(number, operation); };
+        else
+            RunOperation(number, operation);
+    };
     connect(grid->Delegate(), &TableCellDelegate::editorOpened, this, [this] { TabSet->setEnabled(false); });
     connect(grid->Delegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
         TabSet->setEnabled(true);
+        if (pendingOperation_) std::exchange(pendingOperation_, nullptr)();
         if (!pendingMessage_) return;
         const TableEdit edit = *std::move(pendingMessage_);
         pendingMessage_.reset();
@@ -105,13 +114,28 @@ TableGridView* TTableForm::AddGrid(const TableWindowPage& page) {
     return grid;
 }
 
+int TTableForm::AddViewPage(QWidget* view) {
+    TabSet->addTab(QString());
+    return pages_->addWidget(view);
+}
+
+void TTableForm::RunOperation(int number, const RowOperation& operation) {
+    operation.run(project_.Blocks(), number, {}, dialogs_);
+    UpdateCells();
+}
+
+TableGridView* TTableForm::Grid() const {
+    const int page = CurrentPage();
+    return page < static_cast<int>(grids_.size()) ? grids_[page] : nullptr;
+}
+
 int TTableForm::CurrentPage() const {
     return pages_ ? pages_->currentIndex() : 0;
 }
 
 void TTableForm::SelectRow(int number) {
     TableGridView* grid = Grid();
-    if (number < 1 || number > grid->Model()->rowCount()) return;
+    if (grid == nullptr || number < 1 || number > grid->Model()->rowCount()) return;
     const QModelIndex cell = grid->Model()->index(number - 1, 1);
     grid->setCurrentIndex(cell);
     grid->scrollTo(cell);
@@ -123,9 +147,12 @@ void TTableForm::UpdateCells() {
     setWindowTitle(title);
     TitleLabel->setText(title);
     DoneButton->setText(QString::fromUtf8(MessageString(MessageId::Done, language)));
-    for (size_t page = 0; page < description_.pages.size(); ++page)
+    for (size_t page = 0; page < description_.pages.size(); ++page) {
+        const TableWindowPage& shown = description_.pages[page];
         TabSet->setTabText(static_cast<int>(page),
-                           QString::fromUtf8(MessageString(description_.pages[page].caption, language)));
+                           QString::fromUtf8(shown.name ? shown.name->In(language)
+                                                        : MessageString(shown.caption, language)));
+    }
     for (TableGridView* grid : grids_) grid->Model()->UpdateCells();
 }
 

@@ -31,6 +31,7 @@ struct TableWindowPage {
     std::span<const TableColumn> columns;
     std::string (*rowName)(int number) = nullptr;
     bool (*rowRed)(const ProjectBlocks& blocks, int number) = nullptr;  // rows drawn red as a whole
+    const BilingualText* name = nullptr;  // the caption from a text table instead of `caption`
 };
 
 struct TableWindowDescription {
@@ -60,8 +61,8 @@ class TTableForm : public QDialog {
     // Refills the grid and every caption from the project; the windows add their own parts.
     virtual void UpdateCells();
 
-    // The grid of the page shown.
-    TableGridView* Grid() const { return grids_[CurrentPage()]; }
+    // The grid of the page shown; nullptr on a page that shows no grid.
+    TableGridView* Grid() const;
     TableGridView* PageGrid(int page) const { return grids_[page]; }
     int CurrentPage() const;
     QLabel* TitleLabel = nullptr;
@@ -82,11 +83,16 @@ class TTableForm : public QDialog {
     // Radio buttons in `box` for the items of a table setting; a click stores its item at once
     // and refreshes the window.
     QButtonGroup* AddSettingChoices(QGroupBox* box, const TableField& setting);
+    // A page after the grids that shows `view` instead of a grid (windows with pages only); its
+    // caption is the window's to set. Returns the page's index.
+    int AddViewPage(QWidget* view);
 
     Project& project_;
 
   private:
     TableGridView* AddGrid(const TableWindowPage& page);
+    // Runs a row operation chosen in a grid; it asks and reports through the window's dialog.
+    void RunOperation(int number, const RowOperation& operation);
 
     const TableWindowDescription& description_;
     GuiDialogs dialogs_;
@@ -95,6 +101,7 @@ class TTableForm : public QDialog {
     QVBoxLayout* aboveGrid_;
     QVBoxLayout* extras_;
     std::optional<TableEdit> pendingMessage_;
+    std::function<void()> pendingOperation_;
 };
 
 // Builds a window of type Form, centred on the screen, and runs it modally through `run`.

@@ -195,6 +195,8 @@ TEST(StateTableRulesTest, OutputsToggleAndStateOneStaysOff) {
         if (c.before == c.after) {
             ExpectRefused(state, MessageId::Line1IsResetState,
                           [&](SmState& s) { return ToggleSmOutput(s, c.number, 5); });
+            // A fact of the reset state, told as information.
+            EXPECT_EQ(ToggleSmOutput(state, c.number, 5).kind, MessageKind::Information);
         } else {
             EXPECT_EQ(ToggleSmOutput(state, c.number, 5).outcome, EditOutcome::Stored);
             EXPECT_EQ(state.outputs[4], c.after) << c.number << ": " << c.before;

@@ -148,7 +148,7 @@ TEST(TableFieldsTest, SettersReachTheirOwnRowOnly) {
 void Assign(Project& project, const std::vector<const char*>& assignments) {
     for (const char* assignment : assignments) {
         const std::string text = assignment;
-        const size_t dot = text.find('.'), equals = text.find('=');
+        const size_t equals = text.find('='), dot = text.rfind('.', equals);
         const TableElement element = *FindTableElement(text.substr(0, dot));
         const TableField& field = *FindTableField(element, text.substr(dot + 1, equals - dot - 1));
         ASSERT_FALSE(field.set(project.Blocks(), element.number, text.substr(equals + 1)).IsRefused())
@@ -158,8 +158,8 @@ void Assign(Project& project, const std::vector<const char*>& assignments) {
 
 // The field "Element.Field" and the element's number.
 std::pair<const TableField&, int> Cell(const std::string& cell) {
-    const TableElement element = *FindTableElement(cell.substr(0, cell.find('.')));
-    return {*FindTableField(element, cell.substr(cell.find('.') + 1)), element.number};
+    const TableElement element = *FindTableElement(cell.substr(0, cell.rfind('.')));
+    return {*FindTableField(element, cell.substr(cell.rfind('.') + 1)), element.number};
 }
 
 // Red marks what differs from the usual value; in a new project only the passwords are marked, and
@@ -231,8 +231,10 @@ TEST(TableFieldsTest, RedCells) {
 }
 
 // A weekly alarm channel's time is in use while its switch is on, its weekdays while either switch
-// is; what is not in use is silver, and a weekday set to Yes is red while it counts.
-TEST(TableFieldsTest, AlarmCellsInUse) {
+// is; what is not in use is silver, and a weekday set to Yes is red while it counts. A state's
+// condition uses its status only while it watches an input In1 … In16, its next state while it has
+// an input at all.
+TEST(TableFieldsTest, CellsInUse) {
     struct Case {
         std::vector<const char*> assignments;
         const char* cell;
@@ -249,6 +251,13 @@ TEST(TableFieldsTest, AlarmCellsInUse) {
         {{"RTCWA2.Off3=Yes", "RTCWA2.Sat3=Yes", "RTCWA2.Off3=No"}, "RTCWA2.Sat3", CellColour::Silver, false},
         {{"RTCWA8.LcdProg4=Yes"}, "RTCWA8.LcdProg4", CellColour::Red, true},
         {{"RTCWA8.Off4=Yes"}, "RTCWA8.Off4", CellColour::Red, true},
+        {{}, "SmA.3.C1Status", CellColour::Black, false},
+        {{}, "SmA.3.C1Next", CellColour::Black, false},
+        {{"SmA.3.C1Input=Tmr"}, "SmA.3.C1Status", CellColour::Black, false},
+        {{"SmA.3.C1Input=Tmr"}, "SmA.3.C1Next", CellColour::Black, true},
+        {{"SmB.7.C2Input=In16"}, "SmB.7.C2Status", CellColour::Black, true},
+        {{"SmB.7.C2Input=In16", "SmB.7.C2Next=7"}, "SmB.7.C2Next", CellColour::Red, true},
+        {{"SmB.7.C2Input=In16"}, "SmA.7.C2Status", CellColour::Black, false},
     };
     for (const Case& c : cases) {
         Project edited;

@@ -161,7 +161,10 @@ void TMainForm::BuildMenus() {
             Action(id)->setChecked(ComPortOf(id) == project_.Blocks().comPort);
     });
     connect(Menu(MenuId::CommSpeed), &QMenu::aboutToShow, this, &TMainForm::CommSpeedMenuItemClick);
-    for (QAction* action : simulationPanel_->ViewActions()) Menu(MenuId::View)->addAction(action);
+    // The group items open the View menu; the table's own View entries follow them.
+    QMenu* view = Menu(MenuId::View);
+    QAction* const firstOwn = view->actions().value(0);
+    for (QAction* action : simulationPanel_->ViewActions()) view->insertAction(firstOwn, action);
     UpdateMenuStates();
 }
 

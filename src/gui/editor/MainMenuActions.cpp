@@ -1,6 +1,8 @@
 #include "gui/editor/MainMenuActions.h"
 
 #include "gui/editor/LadderMain.h"
+#include "gui/statemachine/StateDiagramView.h"
+#include "gui/statemachine/StateDiagramWindow.h"
 #include "model/Project.h"
 
 namespace kt7 {
@@ -36,6 +38,9 @@ void LadderSymbols(TMainForm& form, const MenuEntry&) {
 }
 void ElectricalSymbols(TMainForm& form, const MenuEntry&) {
     form.SetDiagramSymbols(1);
+}
+void ShowStateDiagram(TMainForm& form, const MenuEntry&) {
+    StateDiagramWindow::Open(form);
 }
 void Turkish(TMainForm& form, const MenuEntry&) {
     form.SetLanguage(Language::Turkish);
@@ -113,6 +118,8 @@ const MenuEntry kEntries[] = {
          ElectricalSymbols),
 
     Menu(M::View, M::None, {"&View", "&Göster"}, R::SimulationMode),
+    Separator(M::View),
+    {M::StateDiagram, M::View, K::Item, kStateDiagramName, "Ctrl+E", R::SimulationMode, ShowStateDiagram},
 
     Menu(M::Language, M::None, {"Dil/&Language", "Dil/&Language"}),
     Item(M::Turkish, M::Language, {"&Türkçe", "&Türkçe"}, "Ctrl+Alt+T", Turkish),

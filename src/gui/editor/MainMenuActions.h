@@ -36,6 +36,8 @@ enum class MenuId {
     // Diagram
     LadderSymbols,
     ElectricalSymbols,
+    // View (after the simulation panel's group items)
+    StateDiagram,
     // Language
     Turkish,
     English,

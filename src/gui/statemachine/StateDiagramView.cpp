@@ -46,6 +46,7 @@ class StateDiagramCanvas : public QAbstractScrollArea {
         Reveal(state);
         viewport()->update();
     }
+    int CurrentState() const { return currentState_; }
     qreal Scale() const { return fit_ ? FitScale() : zoom_; }
     void ZoomBy(qreal factor) {
         zoom_ = std::clamp(Scale() * factor, kSmallestScale, kLargestScale);
@@ -179,6 +180,10 @@ void StateDiagramView::Update() {
 
 void StateDiagramView::SetCurrentState(int state) {
     canvas_->SetCurrentState(state);
+}
+
+int StateDiagramView::CurrentState() const {
+    return canvas_->CurrentState();
 }
 
 QString StateDiagramView::LeftOutLine() const {

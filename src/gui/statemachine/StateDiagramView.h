@@ -14,6 +14,9 @@ namespace kt7 {
 
 class StateDiagramCanvas;
 
+// Its name on the designer's page, in the View menu and as the simulation window's title.
+inline constexpr BilingualText kStateDiagramName{"State Diagram", "Durum Diyagramı"};
+
 class StateDiagramView : public QWidget {
     Q_OBJECT
   public:
@@ -26,6 +29,7 @@ class StateDiagramView : public QWidget {
     void Update();
     // The state a running simulation is in (0: none); a scrolled view brings it into sight.
     void SetCurrentState(int state);
+    int CurrentState() const;
 
     const StateDiagram& Diagram() const { return diagram_; }
     QString LeftOutLine() const;

@@ -21,7 +21,6 @@ namespace kt7 {
 namespace {
 
 constexpr int kVisibleRows = 24;
-constexpr BilingualText kDiagramPageName{"State Diagram", "Durum Diyagramı"};
 const char* const kMachineTables[kSmMachineCount] = {"SmA", "SmB"};
 
 template <int M>
@@ -193,7 +192,7 @@ void TStateMachineForm::done(int result) {
 
 void TStateMachineForm::UpdateCells() {
     TTableForm::UpdateCells();
-    TabSet->setTabText(kDiagramPage, Text(kDiagramPageName.In(CurrentLanguage())));
+    TabSet->setTabText(kDiagramPage, Text(kStateDiagramName.In(CurrentLanguage())));
     ShowPage(CurrentPage());
 }
 

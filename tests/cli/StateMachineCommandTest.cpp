@@ -10,9 +10,8 @@
 #include "model/Operands.h"
 #include "model/Project.h"
 #include "model/ProjectFile.h"
-#include "support/CommandRunner.h"
 #include "support/DiagramLines.h"
-#include "support/TempFolder.h"
+#include "support/ProjectFileCommand.h"
 
 namespace kt7 {
 namespace {
@@ -20,32 +19,7 @@ namespace {
 using test::CommandResult;
 using test::ReadText;
 
-class StateMachineCommand : public test::TempFolderTest {
-  protected:
-    void SetUp() override {
-        TempFolderTest::SetUp();
-        file_ = Path("p.ldr");
-        ASSERT_EQ(Kt7({"new", file_}).exitCode, 0);
-    }
-    static CommandResult Kt7(const std::vector<std::string>& args, const std::string& input = {}) {
-        return test::RunCommand(KT7_BIN, args, input);
-    }
-    CommandResult Set(std::vector<std::string> assignments, std::vector<std::string> options = {}) {
-        assignments.insert(assignments.begin(), {"set", file_});
-        assignments.insert(assignments.end(), options.begin(), options.end());
-        return Kt7(assignments);
-    }
-    std::string Get(const std::string& element, const char* language = "en") {
-        const auto result = Kt7({"get", file_, element, "--lang", language});
-        EXPECT_EQ(result.exitCode, 0) << result.err;
-        return result.out;
-    }
-    void ExpectLines(const std::string& text, std::initializer_list<const char*> lines) {
-        for (const char* line : lines) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
-    }
-
-    std::string file_;
-};
+using StateMachineCommand = test::ProjectFileCommandTest;
 
 TEST_F(StateMachineCommand, GetShowsAStateAsTheTableShowsIt) {
     EXPECT_EQ(Get("SmA.1"),

@@ -33,7 +33,9 @@ ContactSource Bits(const SimulationImage& image, const BitState& bit) {
 ContactSource ResolveContactSource(const SimulationImage& image, int32_t kind, int32_t number) {
     const uint16_t zero = OffsetOf(image, &image.constantZero);
     const ContactSource none{zero, zero, zero};
-    const int i = number - 1;
+    // Used only once a case found the number in range; a file's number may be any int32, whose
+    // predecessor need not exist.
+    const int i = number > 0 ? number - 1 : 0;
     switch (kind) {
         case kLink:
             return {OffsetOf(image, &image.constantOne), zero, zero};

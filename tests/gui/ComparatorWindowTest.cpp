@@ -31,15 +31,8 @@ class ComparatorWindowTest : public QObject {
 
 namespace {
 
-void ShowPage(TTableForm& table, int page) {
-    QTest::mouseClick(table.TabSet, Qt::LeftButton, {}, table.TabSet->tabRect(page).center());
-    QCoreApplication::processEvents();
-    QCOMPARE(table.CurrentPage(), page);
-}
-
-QColor Ink(TTableForm& table, int row, int column) {
-    return test::Cell(table, row, column).data(Qt::ForegroundRole).value<QColor>();
-}
+using test::Ink;
+using test::ShowPage;
 
 struct InkCase {
     int row;

@@ -46,15 +46,8 @@ namespace {
 constexpr int kTableA = 0, kInputsA = 1, kOutputsA = 2, kTableB = 3, kInputsB = 4, kOutputsB = 5;
 constexpr int kStateColumn = 0;
 
-void ShowPage(TTableForm& table, int page) {
-    QTest::mouseClick(table.TabSet, Qt::LeftButton, {}, table.TabSet->tabRect(page).center());
-    QCoreApplication::processEvents();
-    QCOMPARE(table.CurrentPage(), page);
-}
-
-QColor Ink(TTableForm& table, int row, int column) {
-    return test::Cell(table, row, column).data(Qt::ForegroundRole).value<QColor>();
-}
+using test::Ink;
+using test::ShowPage;
 
 int Column(TTableForm& table, const char* header) {
     const int column = test::ColumnOf(table, header);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QtTest>
 #include <functional>
 
@@ -52,6 +53,18 @@ inline QModelIndex Cell(TTableForm& form, int row, int column) {
 
 inline QString CellText(TTableForm& form, int row, int column) {
     return Cell(form, row, column).data().toString();
+}
+
+// The colour a cell's text is drawn in.
+inline QColor Ink(TTableForm& form, int row, int column) {
+    return Cell(form, row, column).data(Qt::ForegroundRole).value<QColor>();
+}
+
+// Clicks the tab of a page and checks that the page shows.
+inline void ShowPage(TTableForm& form, int page) {
+    QTest::mouseClick(form.TabSet, Qt::LeftButton, {}, form.TabSet->tabRect(page).center());
+    QCoreApplication::processEvents();
+    QCOMPARE(form.CurrentPage(), page);
 }
 
 // Column of the grid whose English header is `header`.

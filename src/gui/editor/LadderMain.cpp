@@ -8,10 +8,10 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "check/SyntaxCheck.h"
 #include "check/Warnings.h"
+#include "gui/about/SplashUnit.h"
 #include "gui/check/WarningUnit.h"
 #include "gui/sim/SimulationPanel.h"
 #include "lang/CodePage1254.h"
@@ -564,25 +564,8 @@ void TMainForm::Timer4Timer() {
 
 void TMainForm::ShowSplashNow(bool show) {
     if (show) {
-        if (splash_ == nullptr) {
-            splash_ = new QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
-            splash_->setObjectName("SplashForm");
-            splash_->setAttribute(Qt::WA_ShowWithoutActivating);
-            splash_->setStyleSheet("background: rgb(16, 48, 96); color: white;");
-            auto* layout = new QVBoxLayout(splash_);
-            auto* title = new QLabel(QString::fromUtf8(EditionTitle(kBrandEdition)), splash_);
-            QFont font = title->font();
-            font.setPixelSize(24);
-            font.setBold(true);
-            title->setFont(font);
-            title->setAlignment(Qt::AlignCenter);
-            layout->addWidget(title);
-            auto* sub = new QLabel("KT7", splash_);
-            sub->setAlignment(Qt::AlignCenter);
-            layout->addWidget(sub);
-            splash_->resize(460, 200);
-        }
-        splash_->move(geometry().center() - QPoint(230, 100));
+        if (splash_ == nullptr) splash_ = new TSplashForm(kBrandEdition);
+        splash_->move(geometry().center() - splash_->rect().center());
         splash_->show();
     } else if (splash_) {
         splash_->hide();

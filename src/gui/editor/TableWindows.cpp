@@ -3,6 +3,7 @@
 #include <iterator>
 #include <utility>
 
+#include "gui/about/AboutUnit.h"
 #include "gui/statemachine/StateMachineUnit.h"
 #include "gui/tables/AnalogComparatorUnit.h"
 #include "gui/tables/AnalogInputUnit.h"
@@ -22,6 +23,7 @@
 #include "gui/tables/SystemFlagCommentsUnit.h"
 #include "gui/tables/TimerTickUnit.h"
 #include "gui/tables/TimerUnit.h"
+#include "gui/tools/ConversionOpener.h"
 #include "model/OperandKinds.h"
 
 namespace kt7 {
@@ -110,6 +112,10 @@ TableWindowOpener BuiltInTableWindow(WindowId id, DialogRunner run) {
             return TableFormOpener<TRTCYearlyAlarmsForm>(std::move(run));
         case WindowId::StateMachines:
             return TableFormOpener<TStateMachineForm>(std::move(run));
+        case WindowId::About:
+            return AboutOpener(std::move(run));
+        case WindowId::Calculator:
+            return ConversionCalculatorOpener(std::move(run));
         default:
             return {};
     }

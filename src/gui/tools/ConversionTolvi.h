@@ -1,0 +1,14 @@
+#pragma once
+// The conversion calculator of the third edition: the common window with its own texts.
+
+#include "gui/tools/Conversion.h"
+
+namespace kt7 {
+
+class T_4_20mAConversionTolviForm : public T_4_20mAConversionForm {
+    Q_OBJECT
+  public:
+    T_4_20mAConversionTolviForm(ConversionPickers& pickers, QWidget* parent = nullptr);
+};
+
+}  // namespace kt7

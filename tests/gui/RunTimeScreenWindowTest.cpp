@@ -12,10 +12,10 @@
 #include "gui/lcd/LcdPreviewWidget.h"
 #include "gui/lcd/RunTimeScreenPictures.h"
 #include "gui/lcd/RunTimeScreenUnit.h"
-#include "sim/ScreenWalkthrough.h"
 #include "model/DiagramEditing.h"
 #include "model/OperandKinds.h"
 #include "model/TimerRecords.h"
+#include "sim/ScreenWalkthrough.h"
 
 using namespace kt7;
 

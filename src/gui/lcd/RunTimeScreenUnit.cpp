@@ -74,7 +74,12 @@ TRunTimeScreenForm::TRunTimeScreenForm(Project& project, DialogRunner run, QWidg
     TabSet->addTab(QString());
     for (int screen = 1; screen < kRunTimeScreenCount; ++screen) TabSet->addTab(QString::number(screen));
     TabSet->setUsesScrollButtons(false);
-    TabSet->setStyleSheet("QTabBar::tab { padding: 3px 5px; min-width: 12px; }");
+    // 33 tabs in one row: narrow tabs, the shown one white with a blue edge.
+    TabSet->setStyleSheet(
+        "QTabBar::tab { padding: 3px 5px; min-width: 12px; background: #E4E4E4; border: 1px solid #A0A0A0;"
+        " border-bottom: none; margin-right: 1px; }"
+        "QTabBar::tab:selected { background: white; border-top: 2px solid #2060C0; }"
+        "QTabBar::tab:disabled { color: #909090; }");
     TabSet->show();
     TabSet->setCurrentIndex(lastShownScreen);
     connect(TabSet, &QTabBar::currentChanged, this, [this](int page) {

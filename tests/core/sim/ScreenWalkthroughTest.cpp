@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "lcd/ScreenRules.h"
-#include "sim/ScreenWalkthrough.h"
 #include "model/Project.h"
+#include "sim/ScreenWalkthrough.h"
 
 namespace kt7 {
 namespace {

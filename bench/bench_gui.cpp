@@ -1,19 +1,26 @@
 // Editor speed, offscreen: the repaint of the visible diagram after a change (editor and simulation
 // pictures, at device scales 1 and 2), the start-up to a painted main window, and one simulation
 // tick with the busy diagram and every panel group visible, refresh and painting included, the
-// opening of a parameter table window, and the paint of the yearly alarm overview.
+// opening of a parameter table window, the paint of the yearly alarm overview, and the LCD
+// preview of the run-time screen designer after a keystroke.
 
 #include <benchmark/benchmark.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTabBar>
 
 #include "../tests/core/sim/BusyDiagram.h"
 #include "gui/editor/LadderMain.h"
 #include "gui/editor/TableWindows.h"
+#include "gui/lcd/LcdPreviewWidget.h"
+#include "gui/lcd/RunTimeScreenUnit.h"
 #include "gui/sim/SimulationPanel.h"
 #include "gui/tables/YearlyAlarmOverview.h"
 #include "model/DiagramEditing.h"
@@ -117,7 +124,37 @@ BENCHMARK(BM_TableWindowOpen)
     ->Arg(int(WindowId::WeeklyAlarms))
     ->Arg(int(WindowId::YearlyAlarms))
     ->Arg(int(WindowId::StateMachines))
+    ->Arg(int(WindowId::RunTimeScreens))
     ->Unit(benchmark::kMillisecond);
+
+// One keystroke in a line of the run-time screen designer, from the key to the repainted preview:
+// the rule stores the line (a double quote becomes the degree sign), the table and preview follow.
+void BM_ScreenPreviewAfterKeystroke(benchmark::State& state) {
+    Project project;
+    BuiltInTableWindow(WindowId::RunTimeScreens, [&state](QDialog& window) {
+        window.show();
+        auto& form = static_cast<TRunTimeScreenForm&>(window);
+        form.TabSet->setCurrentIndex(3);
+        TableGridView* grid = form.Grid();
+        const QModelIndex line = grid->model()->index(0, 2);
+        grid->setCurrentIndex(line);
+        grid->edit(line);
+        auto* editor = grid->viewport()->findChild<QLineEdit*>();
+        QImage picture(form.Preview->size(), QImage::Format_ARGB32_Premultiplied);
+        int keys = 0;
+        for (auto _ : state) {
+            // A degree sign typed, then taken back, so the line never fills up.
+            const bool erase = keys++ % 2 == 1;
+            QKeyEvent press(QEvent::KeyPress, erase ? Qt::Key_Backspace : Qt::Key_QuoteDbl, Qt::NoModifier,
+                            erase ? QString() : QString("\""));
+            QApplication::sendEvent(editor, &press);
+            form.Preview->render(&picture);
+            benchmark::DoNotOptimize(picture.constBits());
+        }
+        return int(QDialog::Accepted);
+    })(nullptr, project, -1);
+}
+BENCHMARK(BM_ScreenPreviewAfterKeystroke)->Unit(benchmark::kMicrosecond);
 
 // One paint of the yearly alarm overview, the year rows moving on by one each time: an alarm ON from
 // the 10th through the 20th of every month, so each month of each year holds a run of marks.

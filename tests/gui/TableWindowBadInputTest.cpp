@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "TableWindowTestSupport.h"
+#include "gui/lcd/LcdPreviewWidget.h"
+#include "gui/lcd/RunTimeScreenUnit.h"
 #include "lang/CodePage1254.h"
 #include "model/Project.h"
 
@@ -16,6 +18,7 @@ class TableWindowBadInputTest : public QObject {
   private slots:
     void EveryWindowShowsAndCorrectsHostileRecords();
     void TypedTextIsCutOrRefused();
+    void RunTimeScreensShowAndCorrectHostileRecords();
 };
 
 namespace {
@@ -296,6 +299,82 @@ void TableWindowBadInputTest::TypedTextIsCutOrRefused() {
     QCOMPARE(shown.size(), 2);
     for (const QString& message : shown)
         QVERIFY2(message.startsWith(test::Message(MessageId::CharacterNotStorable)), qPrintable(message));
+}
+
+// Screens from a file with kinds, numbers, rows and columns out of range and texts the LCD cannot
+// show: every page and its preview show them within the 32 cells, the walk-through plays them, and
+// the user corrects a sub-screen without anything else changing.
+void TableWindowBadInputTest::RunTimeScreensShowAndCorrectHostileRecords() {
+    Project project;
+    project.Blocks().language = 0;
+    int row = 0;
+    for (auto& screen : project.Blocks().runTimeScreens)
+        for (RunTimeSubScreen& r : screen) {
+            std::memset(&r, 0xA5, sizeof r);
+            for (int32_t* v : {&r.active, &r.parameterColumn, &r.parameterRow, &r.duration, &r.backlight,
+                               &r.parameterKind, &r.parameterNumber, &r.loops, &r.showLadderComment})
+                *v = Hostile(row);
+            Fill(r.line1, row);
+            Fill(r.line2, row + 1);
+            Fill(r.ladderComment, row);
+            Fill(r.comment, row);
+            ++row;
+        }
+    project.Blocks().lcdBacklight = {INT32_MIN, INT32_MAX, -1};
+    const std::vector<uint8_t> before = Image(project.Blocks());
+    test::TableWindowScript script;
+    bool opened = false;
+    script.Open(WindowId::RunTimeScreens, project, [&](TTableForm& table) {
+        opened = true;
+        auto& form = static_cast<TRunTimeScreenForm&>(table);
+        for (const int screen : {0, 1, 32}) {
+            table.TabSet->setCurrentIndex(screen);
+            for (int sub = 0; sub < kSubScreenCount; ++sub) {
+                table.Grid()->setCurrentIndex(test::Cell(table, sub, 2));
+                QCOMPARE(form.Preview->Line(1).size(), 16);
+                QCOMPARE(form.Preview->Line(2).size(), 16);
+                for (int c = 1; c < table.Grid()->model()->columnCount(); ++c) {
+                    const QString text = test::CellText(table, sub, c);
+                    QVERIFY2(text.size() <= std::max<qsizetype>(CellBound(*table.Grid()->Model(), c), 20),
+                             qPrintable(text));
+                }
+            }
+            QVERIFY(!table.grab().isNull());
+        }
+        QTest::mouseClick(form.WalkthroughButton, Qt::LeftButton);
+        for (int frame = 0; frame < 30 && form.Walking(); ++frame) form.StepWalkthrough();
+        QVERIFY(!form.Preview->grab().isNull());
+        if (form.Walking()) QTest::mouseClick(form.WalkthroughButton, Qt::LeftButton);
+        QVERIFY(Image(project.Blocks()) == before);
+
+        // Sub-screen 1 of screen 32 gets a parameter, a duration and a text of its own.
+        test::ChooseFromList(table, 0, test::ColumnOf(table, "Parameter"), kScreenParamTime);
+        QVERIFY(test::EnterValue(table, 0, test::ColumnOf(table, "Duration"), "5", true));
+        QVERIFY(test::EnterValue(table, 0, test::ColumnOf(table, "Line 1"), "Pump 7", true));
+    });
+    QVERIFY(opened);
+    QVERIFY2(script.dialogs.Seen().empty(), qPrintable(test::MessagesShown(script.dialogs).join('\n')));
+    const RunTimeSubScreen& fixed = project.Blocks().runTimeScreens[32][0];
+    QCOMPARE(fixed.parameterKind, kScreenParamTime);
+    QCOMPARE(fixed.parameterNumber, 1);
+    QCOMPARE(fixed.duration, 5);
+    QCOMPARE(fixed.line1.View(), std::string_view("Pump 7"));
+    const std::vector<uint8_t> after = Image(project.Blocks());
+    const size_t record =
+        offsetof(ProjectBlocks, runTimeScreens) + 32 * kSubScreenCount * sizeof(RunTimeSubScreen);
+    const std::pair<size_t, size_t> corrected[] = {
+        {offsetof(RunTimeSubScreen, parameterKind), 4},
+        {offsetof(RunTimeSubScreen, parameterNumber), 4},
+        {offsetof(RunTimeSubScreen, duration), 4},
+        {offsetof(RunTimeSubScreen, line1), sizeof(PackedText<16>)},
+    };
+    for (size_t i = 0; i < after.size(); ++i) {
+        bool expected = false;
+        for (const auto& [offset, size] : corrected)
+            expected |= i >= record + offset && i < record + offset + size;
+        if (!expected && after[i] != before[i])
+            QFAIL(qPrintable(QString("byte %1 of the project changed").arg(i)));
+    }
 }
 
 QTEST_MAIN(TableWindowBadInputTest)

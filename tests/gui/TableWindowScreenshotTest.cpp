@@ -6,7 +6,9 @@
 #include <QTabBar>
 
 #include "TableWindowTestSupport.h"
+#include "gui/lcd/RunTimeScreenUnit.h"
 #include "gui/statemachine/StateMachineUnit.h"
+#include "model/TimerRecords.h"
 
 using namespace kt7;
 
@@ -16,6 +18,7 @@ class TableWindowScreenshotTest : public QObject {
     void WritesScreenshots();
     void WritesDateTimeScreenshots();
     void WritesStateMachineScreenshots();
+    void WritesRunTimeScreenShots();
 };
 
 namespace {
@@ -92,6 +95,16 @@ void FillSample(Project& project) {
     summer.offDay = 31;
     summer.offMonth = 8;
     summer.comment.Set("Summer opening hours");
+}
+
+// Stores "Element.Field=value" as `kt7 set` does; false when it names nothing or is refused.
+bool Assign(Project& project, const char* assignment) {
+    const std::string text = assignment;
+    const size_t equals = text.find('='), dot = text.rfind('.', equals);
+    const auto element = FindTableElement(text.substr(0, dot));
+    if (!element) return false;
+    const TableField* field = FindTableField(*element, text.substr(dot + 1, equals - dot - 1));
+    return field && !field->set(project.Blocks(), element->number, text.substr(equals + 1)).IsRefused();
 }
 
 }  // namespace
@@ -193,14 +206,7 @@ void TableWindowScreenshotTest::WritesStateMachineScreenshots() {
         "SmAIn1.LadderComment=Start",
         "SmAIn1.Comment=Start button, panel",
     };
-    for (const char* assignment : assignments) {
-        const std::string text = assignment;
-        const size_t equals = text.find('='), dot = text.rfind('.', equals);
-        const TableElement element = *FindTableElement(text.substr(0, dot));
-        const TableField* field = FindTableField(element, text.substr(dot + 1, equals - dot - 1));
-        QVERIFY2(field && !field->set(project.Blocks(), element.number, text.substr(equals + 1)).IsRefused(),
-                 assignment);
-    }
+    for (const char* assignment : assignments) QVERIFY2(Assign(project, assignment), assignment);
     test::TableWindowScript script;
     QStringList written;
     for (const Language language : {Language::English, Language::Turkish}) {
@@ -217,6 +223,63 @@ void TableWindowScreenshotTest::WritesStateMachineScreenshots() {
             }
         };
         BuiltInTableWindow(WindowId::StateMachines, script.Runner())(nullptr, project, kSmMachineA);
+    }
+    QCOMPARE(written.size(), 6);
+}
+
+// The run-time screen designer on the welcome screen, and on a screen whose first sub-screen shows a
+// timer and whose second shows the date, each sub-screen in the preview.
+void TableWindowScreenshotTest::WritesRunTimeScreenShots() {
+    Project project;
+    project.Blocks().timers[2].timeUnit = kUnitMinSec;
+    const char* const assignments[] = {
+        "Screen4.Sub1.Line1=Filling tank",
+        "Screen4.Sub1.Line2=Time left",
+        "Screen4.Sub1.Parameter=Tmr; tA-Timer",
+        "Screen4.Sub1.ParamNo=3",
+        "Screen4.Sub1.Row=2",
+        "Screen4.Sub1.Col=12",
+        "Screen4.Sub1.Backlight=Flashing",
+        "Screen4.Sub1.Comment=Counts down while the valve is open",
+        "Screen4.Sub2.Active=Yes",
+        "Screen4.Sub2.Line1=Today is",
+        "Screen4.Sub2.Line2=",
+        "Screen4.Sub2.Parameter=Date; DD/MM/YYYY",
+        "Screen4.Sub2.Row=1",
+        "Screen4.Sub2.Col=12",
+        "Screen4.Sub2.Duration=5",
+        "Screen4.Sub3.Active=Yes",
+        "Screen4.Sub3.Line1=Oven    \"C",
+        "Screen4.Sub3.Line2=Aux48 lamp",
+        "Screen4.Sub3.Parameter=PTC; Reading",
+        "Screen4.Sub3.Row=1",
+        "Screen4.Sub3.Col=6",
+        "Screen4.Sub3.Backlight=Aux48",
+        "Screen4.Loops=4",
+        "Screen4.LadderComment=Tank",
+    };
+    for (const char* assignment : assignments) QVERIFY2(Assign(project, assignment), assignment);
+    test::TableWindowScript script;
+    QStringList written;
+    for (const Language language : {Language::English, Language::Turkish}) {
+        project.Blocks().language = language == Language::English ? 0 : 1;
+        script.act = [&](TTableForm& table) {
+            const struct {
+                int screen, sub;
+                const char* name;
+            } shots[] = {{0, 1, "welcome"}, {4, 1, "timer"}, {4, 2, "date"}};
+            for (const auto& shot : shots) {
+                table.TabSet->setCurrentIndex(shot.screen);
+                table.Grid()->setCurrentIndex(table.Grid()->model()->index(shot.sub - 1, 2));
+                QCoreApplication::processEvents();
+                const QString name = QString("TRunTimeScreenForm_%1_%2.png")
+                                         .arg(shot.name)
+                                         .arg(language == Language::English ? "en" : "tr");
+                QVERIFY2(table.width() <= 1366 && table.height() <= 768, qPrintable(name));
+                if (table.grab().save(QDir(ShotFolder()).filePath(name))) written << name;
+            }
+        };
+        BuiltInTableWindow(WindowId::RunTimeScreens, script.Runner())(nullptr, project, -1);
     }
     QCOMPARE(written.size(), 6);
 }

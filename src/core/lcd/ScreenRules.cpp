@@ -1,5 +1,6 @@
 #include "lcd/ScreenRules.h"
 
+#include "lang/Messages.h"
 #include "lcd/LcdFieldRules.h"
 #include "lcd/LcdPlaceholders.h"
 #include "tables/EnteredText.h"
@@ -37,9 +38,6 @@ const BilingualText kScreenParameterKindItems[kScreenParameterKindCount] = {
 };
 
 namespace {
-
-constexpr EditMask kSecondsMask{3, 0, 0};
-constexpr EditMask kFlashingMask{1, 1, '.'};
 
 bool IsActive(const RunTimeSubScreen& record) {
     return record.active != 0;
@@ -109,7 +107,7 @@ TableEdit SetScreenDuration(RunTimeSubScreen& record, std::string_view typed) {
     // The cell's own text ("3 sec.") reads back as its number.
     for (std::string_view unit : {std::string_view(" sec."), std::string_view(" san.")})
         if (typed.ends_with(unit)) typed.remove_suffix(unit.size());
-    const auto value = ReadEnteredNumber(typed, kSecondsMask);
+    const auto value = ReadEnteredNumber(typed, kScreenSecondsMask);
     if (!value || *value < kScreenDurationMin || *value > kScreenDurationMax)
         return TableEdit::Refused(MessageText::Of(MessageId::ValidRange1To240Seconds));
     record.duration = static_cast<int32_t>(*value);
@@ -117,7 +115,7 @@ TableEdit SetScreenDuration(RunTimeSubScreen& record, std::string_view typed) {
 }
 
 TableEdit SetScreenLoops(RunTimeSubScreen& record, std::string_view typed) {
-    const auto value = ReadEnteredNumber(typed, kSecondsMask);
+    const auto value = ReadEnteredNumber(typed, kScreenSecondsMask);
     if (!value || *value < kScreenLoopsMin || *value > kScreenLoopsMax)
         return TableEdit::Refused(MessageText::Of(MessageId::ValidRange1To250));
     record.loops = static_cast<int32_t>(*value);
@@ -125,7 +123,7 @@ TableEdit SetScreenLoops(RunTimeSubScreen& record, std::string_view typed) {
 }
 
 TableEdit SetFlashingTime(int32_t& tenths, std::string_view typed) {
-    const auto value = ReadEnteredNumber(typed, kFlashingMask);
+    const auto value = ReadEnteredNumber(typed, kFlashingTimeMask);
     if (!value || *value < kFlashingTimeMin || *value > kFlashingTimeMax)
         return TableEdit::Refused(MessageText::Of(MessageId::ValidRangeFlashingTime));
     tenths = static_cast<int32_t>(*value);
@@ -148,10 +146,17 @@ void FitScreenParameters(ProjectBlocks& blocks, int screen) {
                   ScreenPlaceholder(blocks, record.parameterKind, record.parameterNumber).size());
 }
 
+int ActiveSubScreenCount(const ProjectBlocks& blocks, int screen) {
+    const RunTimeSubScreen(&subs)[kSubScreenCount] = blocks.runTimeScreens[screen];
+    int count = 1;
+    while (count < kSubScreenCount && IsActive(subs[count])) ++count;
+    return count;
+}
+
 int64_t ScreenTotalSeconds(const ProjectBlocks& blocks, int screen) {
     const RunTimeSubScreen(&subs)[kSubScreenCount] = blocks.runTimeScreens[screen];
-    int64_t cycle = subs[0].duration;
-    for (int k = 1; k < kSubScreenCount && IsActive(subs[k]); ++k) cycle += subs[k].duration;
+    int64_t cycle = 0;
+    for (int k = 0; k < ActiveSubScreenCount(blocks, screen); ++k) cycle += subs[k].duration;
     return int64_t{subs[0].loops} * cycle;
 }
 
@@ -161,6 +166,17 @@ std::string TotalDurationText(int64_t seconds, Language language) {
                        (rest < 10 && rest >= 0 ? "0" : "") + std::to_string(rest);
     return language == Language::English ? "Total Duration: " + mmss + " min:sec"
                                          : "Toplam S\xC3\xBCre: " + mmss + " dak:san";
+}
+
+std::string ScreenLabel(int screen, Language language) {
+    if (screen == kWelcomeScreen) return MessageString(MessageId::WelcomeScreen, language);
+    const std::string number = std::to_string(screen);
+    return MessageString(MessageId::ScreenNo, language) + number + "  -  Scr" + number;
+}
+
+std::string SubScreenLabel(int screen, int sub, Language language) {
+    return ScreenLabel(screen, language) + "    -    " + std::to_string(sub) +
+           MessageString(MessageId::SubScreen, language);
 }
 
 std::string ScreenDurationText(const RunTimeSubScreen& record, Language language) {

@@ -9,6 +9,7 @@
 
 #include "lang/Language.h"
 #include "model/ProjectBlocks.h"
+#include "tables/EnteredText.h"
 #include "tables/TableEdit.h"
 
 namespace kt7 {
@@ -41,6 +42,10 @@ TableEdit SetScreenParameterRow(ProjectBlocks& blocks, int screen, int sub, int 
 TableEdit SetScreenParameterColumn(ProjectBlocks& blocks, int screen, int sub, int item);
 TableEdit SetScreenBacklight(ProjectBlocks& blocks, int screen, int sub, int item);
 
+// The masks of the typed durations and loops ("999") and flashing times ("9.9").
+inline constexpr EditMask kScreenSecondsMask{3, 0, 0};
+inline constexpr EditMask kFlashingTimeMask{1, 1, '.'};
+
 // Typed seconds 1 … 240 (message 87; the cell's "3 sec." reads as 3) and loops 1 … 250
 // (message 99); blanks count as 0.
 TableEdit SetScreenDuration(RunTimeSubScreen& record, std::string_view typed);
@@ -55,10 +60,17 @@ TableEdit SetScreenShowLadderComment(RunTimeSubScreen& first, bool show);
 // The refresh of a screen's table: parameters on row 2 move left until their placeholder fits.
 void FitScreenParameters(ProjectBlocks& blocks, int screen);
 
+// m of the active sub-screens 1 … m: sub-screen 1 always counts, the others while they follow on.
+int ActiveSubScreenCount(const ProjectBlocks& blocks, int screen);
 // Loops × the durations of the active sub-screens 1 … m, in seconds.
 int64_t ScreenTotalSeconds(const ProjectBlocks& blocks, int screen);
 // "Total Duration: 00:30 min:sec"; more minute digits from 100 minutes on.
 std::string TotalDurationText(int64_t seconds, Language language);
+
+// What the designer calls a screen and its sub-screens: "Screen No: 5  -  Scr5" or
+// "Welcome Screen", and that text followed by "    -    2. Sub Screen".
+std::string ScreenLabel(int screen, Language language);
+std::string SubScreenLabel(int screen, int sub, Language language);
 
 // Cell texts of the sub-screen table: "3 sec.", a kind's label, the number ("---" when the kind
 // takes none), row and column ("---" for kind 0).

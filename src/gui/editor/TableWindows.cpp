@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "gui/about/AboutUnit.h"
+#include "gui/lcd/RunTimeScreenUnit.h"
 #include "gui/statemachine/StateMachineUnit.h"
 #include "gui/tables/AnalogComparatorUnit.h"
 #include "gui/tables/AnalogInputUnit.h"
@@ -116,6 +117,8 @@ TableWindowOpener BuiltInTableWindow(WindowId id, DialogRunner run) {
             return AboutOpener(std::move(run));
         case WindowId::Calculator:
             return ConversionCalculatorOpener(std::move(run));
+        case WindowId::RunTimeScreens:
+            return TableFormOpener<TRunTimeScreenForm>(std::move(run));
         default:
             return {};
     }

@@ -20,6 +20,7 @@ constexpr double kDesignHeight = 2 * kBezel + 2 * kCellHeight + kGap;
 
 const QColor kBezelColour(32, 48, 32);
 const QColor kGlass(124, 252, 0);
+const QColor kUnlitGlass(192, 220, 192);  // as the simulated LCD shows the backlight off
 const QColor kInk(0, 0, 0);
 const QColor kMarkedGround(211, 211, 211);
 const QColor kMarkedInk(255, 0, 0);
@@ -42,6 +43,12 @@ void LcdPreviewWidget::SetPreview(const LcdPreview& preview) {
         preview.marked == preview_.marked)
         return;
     preview_ = preview;
+    update();
+}
+
+void LcdPreviewWidget::SetBacklight(bool on) {
+    if (on == backlight_) return;
+    backlight_ = on;
     update();
 }
 
@@ -100,7 +107,7 @@ void LcdPreviewWidget::paintEvent(QPaintEvent*) {
     for (int cell = 1; cell <= kLcdCells; ++cell) {
         const QRectF rect = CellRect(cell);
         const bool marked = preview_.IsMarked(cell);
-        painter.fillRect(rect, marked ? kMarkedGround : kGlass);
+        painter.fillRect(rect, marked ? kMarkedGround : backlight_ ? kGlass : kUnlitGlass);
         painter.setPen(marked ? kMarkedInk : kInk);
         painter.drawText(rect, Qt::AlignCenter, QString(CellCharacter(preview_.cells[cell - 1])));
     }

@@ -16,6 +16,9 @@ class LcdPreviewWidget : public QWidget {
 
     void SetPreview(const LcdPreview& preview);
     const LcdPreview& Preview() const { return preview_; }
+    // The glass as the backlight leaves it: lit unless a walk-through shows the light off.
+    void SetBacklight(bool on);
+    bool Backlight() const { return backlight_; }
 
     // The text of line 1 or 2 as shown (16 characters).
     QString Line(int row) const;
@@ -34,6 +37,7 @@ class LcdPreviewWidget : public QWidget {
     QTransform DesignToWidget() const;
 
     LcdPreview preview_;
+    bool backlight_ = true;
 };
 
 }  // namespace kt7

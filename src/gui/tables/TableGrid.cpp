@@ -42,15 +42,6 @@ QColor TextColour(CellColour colour) {
     return QColor(Qt::black);
 }
 
-// A masked number field: optional digits around the literal separator; blanks read as 0. A signed
-// field's first position also takes the sign.
-QString InputMask(const EditMask& mask) {
-    QString text = mask.sign ? QString("#") : QString();
-    text += QString(mask.integerDigits, QLatin1Char('0'));
-    if (mask.separator != 0) text += QString("\\") + QLatin1Char(mask.separator);
-    return text + QString(mask.fractionDigits, QLatin1Char('0'));
-}
-
 // A list laid out in columns, top to bottom, so that every item is in view at once; it opens over
 // its cell, moved up where it would come near the bottom of the screen.
 class ColumnList : public QComboBox {
@@ -98,6 +89,15 @@ class ColumnList : public QComboBox {
 };
 
 }  // namespace
+
+// A masked number field: optional digits around the literal separator; blanks read as 0. A signed
+// field's first position also takes the sign.
+QString InputMask(const EditMask& mask) {
+    QString text = mask.sign ? QString("#") : QString();
+    text += QString(mask.integerDigits, QLatin1Char('0'));
+    if (mask.separator != 0) text += QString("\\") + QLatin1Char(mask.separator);
+    return text + QString(mask.fractionDigits, QLatin1Char('0'));
+}
 
 // --- model ------------------------------------------------------------------------------------------
 
@@ -301,6 +301,9 @@ void TableCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
         const auto* model = static_cast<const TableGridModel*>(index.model());
         list->setCurrentIndex(ReadListItem(text.toStdString(), model->Choices(index)).value_or(0));
     } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        // A field stored at every keystroke is refreshed with its row while the user types into it:
+        // it keeps the typed text and the cursor instead of starting again from the stored value.
+        if (edit->isModified()) return;
         edit->setText(text);
         edit->selectAll();
     }

@@ -40,6 +40,9 @@ struct TableGridRow {
     std::string name;         // shown in the column without a field
 };
 
+// The input mask of a QLineEdit for a masked number: optional digits around the separator.
+QString InputMask(const EditMask& mask);
+
 enum class CellEditor { None, Text, Number, List, Toggle };
 
 class TableGridModel : public QAbstractTableModel {

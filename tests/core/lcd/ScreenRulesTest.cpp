@@ -176,12 +176,15 @@ TEST_F(ScreenRulesTest, PlaceholdersFollowTheTimersUnit) {
 
 TEST_F(ScreenRulesTest, TotalDurationCountsTheActiveCycle) {
     EXPECT_EQ(ScreenTotalSeconds(blocks, 5), 30);
+    EXPECT_EQ(ActiveSubScreenCount(blocks, 5), 1);
     EXPECT_EQ(TotalDurationText(30, Language::English), "Total Duration: 00:30 min:sec");
     EXPECT_EQ(TotalDurationText(30, Language::Turkish), "Toplam S\xC3\xBCre: 00:30 dak:san");
     Sub(5, 2).active = 1;
     Sub(5, 2).duration = 20;
     Sub(5, 4).duration = 100;  // inactive: 3 is not active
     Sub(5, 1).loops = 3;
+    Sub(5, 4).active = 1;  // from a file: a gap ends the cycle
+    EXPECT_EQ(ActiveSubScreenCount(blocks, 5), 2);
     EXPECT_EQ(ScreenTotalSeconds(blocks, 5), 69);
     EXPECT_EQ(TotalDurationText(69, Language::English), "Total Duration: 01:09 min:sec");
     EXPECT_EQ(TotalDurationText(250 * 960, Language::English), "Total Duration: 4000:00 min:sec");
@@ -194,6 +197,14 @@ TEST_F(ScreenRulesTest, TextsOfTheSubScreenTable) {
     Sub(1, 1).parameterNumber = -2;
     EXPECT_EQ(ScreenParameterNumberText(Sub(1, 1)), "-2");
     EXPECT_EQ(ScreenParameterPlaceText(Sub(1, 1), 40), "40");
+}
+
+TEST_F(ScreenRulesTest, ScreenAndSubScreenLabels) {
+    EXPECT_EQ(ScreenLabel(0, Language::English), "Welcome Screen");
+    EXPECT_EQ(SubScreenLabel(0, 1, Language::Turkish),
+              "A\xC3\xA7\xC4\xB1l\xC4\xB1\xC5\x9F Ekran\xC4\xB1    -    1. Alt Ekran");
+    EXPECT_EQ(SubScreenLabel(32, 4, Language::English), "Screen No: 32  -  Scr32    -    4. Sub Screen");
+    EXPECT_EQ(ScreenLabel(7, Language::Turkish), "Ekran No: 7  -  Scr7");
 }
 
 TEST_F(ScreenRulesTest, ShowLadderCommentIsChosenFreely) {

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <utility>
 
+#include "gui/lcd/V21MenuDesigner.h"
 #include "gui/statemachine/StateMachineUnit.h"
 #include "gui/tables/AnalogComparatorUnit.h"
 #include "gui/tables/AnalogInputUnit.h"
@@ -110,6 +111,8 @@ TableWindowOpener BuiltInTableWindow(WindowId id, DialogRunner run) {
             return TableFormOpener<TRTCYearlyAlarmsForm>(std::move(run));
         case WindowId::StateMachines:
             return TableFormOpener<TStateMachineForm>(std::move(run));
+        case WindowId::MenuDesigner:
+            return TableFormOpener<TV21MenuDesignerForm>(std::move(run));
         default:
             return {};
     }

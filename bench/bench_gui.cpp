@@ -1,7 +1,8 @@
 // Editor speed, offscreen: the repaint of the visible diagram after a change (editor and simulation
 // pictures, at device scales 1 and 2), the start-up to a painted main window, and one simulation
 // tick with the busy diagram and every panel group visible, refresh and painting included, the
-// opening of a parameter table window, and the paint of the yearly alarm overview.
+// opening of a parameter table window, the paint of the yearly alarm overview, and the menu
+// designer's preview after a typed line.
 
 #include <benchmark/benchmark.h>
 
@@ -14,8 +15,11 @@
 #include "../tests/core/sim/BusyDiagram.h"
 #include "gui/editor/LadderMain.h"
 #include "gui/editor/TableWindows.h"
+#include "gui/lcd/LcdPreviewWidget.h"
+#include "gui/lcd/V21MenuDesigner.h"
 #include "gui/sim/SimulationPanel.h"
 #include "gui/tables/YearlyAlarmOverview.h"
+#include "lcd/MenuLineOperations.h"
 #include "model/DiagramEditing.h"
 #include "model/Project.h"
 
@@ -117,7 +121,29 @@ BENCHMARK(BM_TableWindowOpen)
     ->Arg(int(WindowId::WeeklyAlarms))
     ->Arg(int(WindowId::YearlyAlarms))
     ->Arg(int(WindowId::StateMachines))
+    ->Arg(int(WindowId::MenuDesigner))
     ->Unit(benchmark::kMillisecond);
+
+// A typed menu line reaching the designer's table: the entry through its rule, the refreshed cells
+// and the repainted LCD preview.
+void BM_MenuPreviewAfterKeystroke(benchmark::State& state) {
+    Project project;
+    EraseLastLineMark(MenuLines(project.Blocks().menuLines[0]), 4);
+    TV21MenuDesignerForm form(
+        project, [](QDialog&) { return int(QDialog::Accepted); }, nullptr);
+    form.show();
+    TableGridModel* lines = form.Grid()->Model();
+    const QModelIndex line1 = lines->index(1, 1);
+    form.Grid()->setCurrentIndex(line1);
+    QImage image(form.Preview->size(), QImage::Format_ARGB32_Premultiplied);
+    int round = 0;
+    for (auto _ : state) {
+        lines->setData(line1, QString("Fill %1\"C").arg(round++ % 1000), Qt::EditRole);
+        form.Preview->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_MenuPreviewAfterKeystroke)->Unit(benchmark::kMicrosecond);
 
 // One paint of the yearly alarm overview, the year rows moving on by one each time: an alarm ON from
 // the 10th through the 20th of every month, so each month of each year holds a run of marks.

@@ -2,7 +2,7 @@
 // pictures, at device scales 1 and 2), the start-up to a painted main window, and one simulation
 // tick with the busy diagram and every panel group visible, refresh and painting included, the
 // opening of a parameter table window, the paint of the yearly alarm overview, and the LCD
-// preview of the run-time screen designer after a keystroke.
+// previews of the run-time screen designer and the menu designer after a keystroke.
 
 #include <benchmark/benchmark.h>
 
@@ -21,8 +21,10 @@
 #include "gui/editor/TableWindows.h"
 #include "gui/lcd/LcdPreviewWidget.h"
 #include "gui/lcd/RunTimeScreenUnit.h"
+#include "gui/lcd/V21MenuDesigner.h"
 #include "gui/sim/SimulationPanel.h"
 #include "gui/tables/YearlyAlarmOverview.h"
+#include "lcd/MenuLineOperations.h"
 #include "model/DiagramEditing.h"
 #include "model/Project.h"
 
@@ -125,6 +127,7 @@ BENCHMARK(BM_TableWindowOpen)
     ->Arg(int(WindowId::YearlyAlarms))
     ->Arg(int(WindowId::StateMachines))
     ->Arg(int(WindowId::RunTimeScreens))
+    ->Arg(int(WindowId::MenuDesigner))
     ->Unit(benchmark::kMillisecond);
 
 // One keystroke in a line of the run-time screen designer, from the key to the repainted preview:
@@ -155,6 +158,27 @@ void BM_ScreenPreviewAfterKeystroke(benchmark::State& state) {
     })(nullptr, project, -1);
 }
 BENCHMARK(BM_ScreenPreviewAfterKeystroke)->Unit(benchmark::kMicrosecond);
+
+// A typed menu line reaching the designer's table: the entry through its rule, the refreshed cells
+// and the repainted LCD preview.
+void BM_MenuPreviewAfterKeystroke(benchmark::State& state) {
+    Project project;
+    EraseLastLineMark(MenuLines(project.Blocks().menuLines[0]), 4);
+    TV21MenuDesignerForm form(
+        project, [](QDialog&) { return int(QDialog::Accepted); }, nullptr);
+    form.show();
+    TableGridModel* lines = form.Grid()->Model();
+    const QModelIndex line1 = lines->index(1, 1);
+    form.Grid()->setCurrentIndex(line1);
+    QImage image(form.Preview->size(), QImage::Format_ARGB32_Premultiplied);
+    int round = 0;
+    for (auto _ : state) {
+        lines->setData(line1, QString("Fill %1\"C").arg(round++ % 1000), Qt::EditRole);
+        form.Preview->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_MenuPreviewAfterKeystroke)->Unit(benchmark::kMicrosecond);
 
 // One paint of the yearly alarm overview, the year rows moving on by one each time: an alarm ON from
 // the 10th through the 20th of every month, so each month of each year holds a run of marks.

@@ -1,14 +1,18 @@
 // Table windows on a project whose records hold anything a file from elsewhere may carry: every
 // window shows it, lets the user correct a value and a text, and writes nothing outside those two
 // fields. Typed texts are cut to the field and refused where the code page has no character.
+#include <bit>
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "TableWindowTestSupport.h"
 #include "gui/lcd/LcdPreviewWidget.h"
 #include "gui/lcd/RunTimeScreenUnit.h"
+#include "gui/lcd/V21MenuDesigner.h"
 #include "lang/CodePage1254.h"
+#include "lcd/MenuRules.h"
 #include "model/Project.h"
 
 using namespace kt7;
@@ -19,6 +23,7 @@ class TableWindowBadInputTest : public QObject {
     void EveryWindowShowsAndCorrectsHostileRecords();
     void TypedTextIsCutOrRefused();
     void RunTimeScreensShowAndCorrectHostileRecords();
+    void MenuDesignerShowsAndCorrectsHostileLines();
 };
 
 namespace {
@@ -375,6 +380,82 @@ void TableWindowBadInputTest::RunTimeScreensShowAndCorrectHostileRecords() {
         if (!expected && after[i] != before[i])
             QFAIL(qPrintable(QString("byte %1 of the project changed").arg(i)));
     }
+}
+
+// Menu lines and password screens from a file with kinds, numbers, rows and columns out of range and
+// texts the LCD cannot show: the table and the preview show them within their cells, the list's
+// refresh only pulls row-2 parameters into the line, and the user corrects a line and a password.
+void TableWindowBadInputTest::MenuDesignerShowsAndCorrectsHostileLines() {
+    Project project;
+    project.Blocks().language = 0;
+    ProjectBlocks& blocks = project.Blocks();
+    for (int row = 0; row < kMenuLineCount; ++row) {
+        MenuLine& line = blocks.menuLines[0][row];
+        std::memset(&line, 0xA5, sizeof line);  // an end mark that is neither 0 nor 1
+        Fill(line.line1, row);
+        Fill(line.line2, row + 1);
+        Fill(line.comment, row);
+        line.parameterKind = row % 4 == 3 ? kMenuParamAnInOffset : Hostile(row);
+        line.parameterNumber = Hostile(row + 1);
+        line.parameterRow = row % 2 == 0 ? 2 : Hostile(row);
+        line.parameterColumn = Hostile(row + 2);
+    }
+    MenuPasswordScreen& screen = blocks.menuPasswords[0];
+    std::memset(&screen, 0xA5, sizeof screen);
+    Fill(screen.line1, 1);
+    Fill(screen.line2, 2);
+    screen.passwordActive = INT32_MIN;
+    screen.passwordRow = 2;
+    screen.passwordColumn = INT32_MAX;
+    for (char& c : screen.password.chars) c = static_cast<char>(0x81);
+    // Opening refreshes the list: only the row-2 fit may write.
+    auto expected = std::make_unique<ProjectBlocks>(blocks);
+    FitMenuLines(*expected, 1);
+    const std::vector<uint8_t> fitted = Image(*expected);
+
+    test::TableWindowScript script;
+    bool opened = false;
+    script.Open(WindowId::MenuDesigner, project, [&](TTableForm& table) {
+        opened = true;
+        auto& form = static_cast<TV21MenuDesignerForm&>(table);
+        QVERIFY(!form.grab().isNull());
+        TableGridModel& model = *form.Grid()->Model();
+        for (int r = 0; r < model.rowCount(); ++r) {
+            for (int c = 1; c < model.columnCount(); ++c)
+                QVERIFY2(test::CellText(form, r, c).size() <= CellBound(model, c),
+                         qPrintable(QString("line %1 column %2").arg(r + 1).arg(c)));
+            form.Grid()->scrollTo(model.index(r, 1));
+            QTest::mouseClick(form.Grid()->viewport(), Qt::LeftButton, {},
+                              form.Grid()->visualRect(model.index(r, 1)).center());
+            QCOMPARE(form.PreviewLine(), r + 1);
+            QCOMPARE(form.Preview->Line(1).size(), 16);
+            QCOMPARE(form.Preview->Line(2).size(), 16);
+            QVERIFY(std::popcount(form.Preview->Preview().marked) <= 5);
+        }
+        TableGridModel& password = *form.PasswordGrid->Model();
+        for (int c = 0; c < password.columnCount(); ++c)
+            QVERIFY(password.index(0, c).data().toString().size() <= CellBound(password, c));
+        QVERIFY(Image(project.Blocks()) == fitted);
+
+        // Line 1 corrected: kind, row, column and text.
+        test::ChooseFromList(form, 0, 3, kMenuParamCounterPreset);
+        test::ChooseFromList(form, 0, 6, 0);
+        QVERIFY(test::EnterValue(form, 0, 1, "Pump 7", true));
+        QCOMPARE(form.Preview->Line(1), QString("Pump 7          "));
+        // The password, typed over what the file held.
+        form.PasswordGrid->setCurrentIndex(password.index(0, 3));
+        QTest::keyClick(form.PasswordGrid, Qt::Key_F2);
+        QVERIFY(test::TypeAndCommit("12ab"));
+        QVERIFY(!form.grab().isNull());
+    });
+    QVERIFY(opened);
+    QVERIFY2(script.dialogs.Seen().empty(), qPrintable(test::MessagesShown(script.dialogs).join('\n')));
+    const MenuLine& first = blocks.menuLines[0][0];
+    QCOMPARE(first.parameterKind, kMenuParamCounterPreset);
+    QCOMPARE(first.parameterNumber, 1);
+    QCOMPARE(first.parameterColumn, 1);
+    QCOMPARE(first.line1.View(), std::string_view("Pump 7"));
+    QCOMPARE(screen.password.View(), std::string_view("12AB"));
 }
 
 QTEST_MAIN(TableWindowBadInputTest)

@@ -7,7 +7,9 @@
 
 #include "TableWindowTestSupport.h"
 #include "gui/lcd/RunTimeScreenUnit.h"
+#include "gui/lcd/V21MenuDesigner.h"
 #include "gui/statemachine/StateMachineUnit.h"
+#include "lcd/MenuLineOperations.h"
 #include "model/TimerRecords.h"
 
 using namespace kt7;
@@ -19,6 +21,7 @@ class TableWindowScreenshotTest : public QObject {
     void WritesDateTimeScreenshots();
     void WritesStateMachineScreenshots();
     void WritesRunTimeScreenShots();
+    void WritesMenuDesignerScreenshots();
 };
 
 namespace {
@@ -282,6 +285,47 @@ void TableWindowScreenshotTest::WritesRunTimeScreenShots() {
         BuiltInTableWindow(WindowId::RunTimeScreens, script.Runner())(nullptr, project, -1);
     }
     QCOMPARE(written.size(), 6);
+}
+
+// The menu designer on level 3 with a password and a few lines, the preview on a line with a
+// timer whose placeholder sits on row 2.
+void TableWindowScreenshotTest::WritesMenuDesignerScreenshots() {
+    Project project;
+    EraseLastLineMark(MenuLines(project.Blocks().menuLines[2]), 3);
+    const char* const assignments[] = {
+        "MenuL3.Password=4b1e",
+        "MenuL3.Line1=Service menu",
+        "MenuL3.1.Line1=Fill time",
+        "MenuL3.1.Line2=t=",
+        "MenuL3.1.Col=4",
+        "MenuL3.1.Comment=Filling valve open time",
+        "MenuL3.2.Line1=Oven \"C",
+        "MenuL3.2.Parameter=AnCmp; Preset",
+        "MenuL3.2.Row=1",
+        "MenuL3.2.Col=12",
+        "MenuL3.3.Line1=Batch count",
+        "MenuL3.3.Parameter=Cnt; Preset",
+        "MenuL3.3.ParamNo=4",
+    };
+    for (const char* assignment : assignments) QVERIFY2(Assign(project, assignment), assignment);
+    test::TableWindowScript script;
+    QStringList written;
+    for (const Language language : {Language::English, Language::Turkish}) {
+        project.Blocks().language = language == Language::English ? 0 : 1;
+        script.act = [&](TTableForm& table) {
+            QTest::mouseClick(table.TabSet, Qt::LeftButton, {}, table.TabSet->tabRect(2).center());
+            // A click on line 1 shows it in the preview.
+            QTest::mouseClick(table.Grid()->viewport(), Qt::LeftButton, {},
+                              table.Grid()->visualRect(table.Grid()->model()->index(0, 1)).center());
+            QCoreApplication::processEvents();
+            const QString name =
+                QString("TV21MenuDesignerForm_%1.png").arg(language == Language::English ? "en" : "tr");
+            QVERIFY2(table.width() <= 1366 && table.height() <= 768, qPrintable(name));
+            if (table.grab().save(QDir(ShotFolder()).filePath(name))) written << name;
+        };
+        BuiltInTableWindow(WindowId::MenuDesigner, script.Runner())(nullptr, project, -1);
+    }
+    QCOMPARE(written.size(), 2);
 }
 
 QTEST_MAIN(TableWindowScreenshotTest)

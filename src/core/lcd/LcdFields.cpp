@@ -424,33 +424,38 @@ int TargetLine(std::string_view argument) {
 }
 
 constexpr RowOperation kMenuLineOperations[] = {
-    {"insert",
-     [](ProjectBlocks& b, int n, std::string_view, UserDialogs& d) {
-         return InsertMenuLine(LinesOf(b, n), LineOf(n), d);
-     },
-     "not confirmed"},
-    {"delete",
-     [](ProjectBlocks& b, int n, std::string_view, UserDialogs& d) {
-         return DeleteMenuLine(LinesOf(b, n), LineOf(n), d);
-     },
-     "not confirmed"},
-    {"move",
-     [](ProjectBlocks& b, int n, std::string_view to, UserDialogs&) {
-         return MoveMenuLine(LinesOf(b, n), LineOf(n), TargetLine(to));
-     },
-     "a line moves to a line 1 … 32", "N"},
-    {"mark-last",
-     [](ProjectBlocks& b, int n, std::string_view, UserDialogs&) {
-         MarkAsLastLine(LinesOf(b, n), LineOf(n));
-         return true;
-     },
-     ""},
-    {"erase-mark",
-     [](ProjectBlocks& b, int n, std::string_view, UserDialogs&) {
-         EraseLastLineMark(LinesOf(b, n), LineOf(n));
-         return true;
-     },
-     ""},
+    {.name = "insert",
+     .run = [](ProjectBlocks& b, int n, std::string_view,
+               UserDialogs& d) { return InsertMenuLine(LinesOf(b, n), LineOf(n), d); },
+     .silentRefusal = "not confirmed",
+     .label = &kMenuLineOperationItems[0]},
+    {.name = "delete",
+     .run = [](ProjectBlocks& b, int n, std::string_view,
+               UserDialogs& d) { return DeleteMenuLine(LinesOf(b, n), LineOf(n), d); },
+     .silentRefusal = "not confirmed",
+     .label = &kMenuLineOperationItems[1]},
+    {.name = "move",
+     .run = [](ProjectBlocks& b, int n, std::string_view to,
+               UserDialogs&) { return MoveMenuLine(LinesOf(b, n), LineOf(n), TargetLine(to)); },
+     .silentRefusal = "a line moves to a line 1 … 32",
+     .argument = "N",
+     .label = &kMenuLineOperationItems[2]},
+    {.name = "mark-last",
+     .run =
+         [](ProjectBlocks& b, int n, std::string_view, UserDialogs&) {
+             MarkAsLastLine(LinesOf(b, n), LineOf(n));
+             return true;
+         },
+     .silentRefusal = "",
+     .label = &kMenuLineOperationItems[3]},
+    {.name = "erase-mark",
+     .run =
+         [](ProjectBlocks& b, int n, std::string_view, UserDialogs&) {
+             EraseLastLineMark(LinesOf(b, n), LineOf(n));
+             return true;
+         },
+     .silentRefusal = "",
+     .label = &kMenuLineOperationItems[4]},
 };
 
 }  // namespace

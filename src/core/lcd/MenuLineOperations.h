@@ -4,12 +4,24 @@
 
 #include <span>
 
+#include "lang/Language.h"
 #include "lang/Messages.h"
 #include "model/ProjectBlocks.h"
 
 namespace kt7 {
 
 using MenuLines = std::span<MenuLine, 32>;
+
+// The operations as the designer's command list names them, in this order.
+inline constexpr BilingualText kMenuLineOperationItems[] = {
+    {"Insert Line", "Sat\xC4\xB1r Ekle"},
+    {"Delete Line", "Sat\xC4\xB1r Sil"},
+    {"Move Line", "Sat\xC4\xB1r Kayd\xC4\xB1r"},
+    {"Mark as Last Line",
+     "Son Sat\xC4\xB1r; \xC4\xB0\xC5\x9F"
+     "aretle"},
+    {"Erase Last Line Mark", "Son Sat\xC4\xB1r De\xC4\x9Fil"},
+};
 
 // Line 32 falls off the end (after question 110); nothing is inserted at line 32 (message 111).
 // The new empty line takes over the end mark of the line it pushes down.

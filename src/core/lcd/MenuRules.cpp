@@ -1,5 +1,7 @@
 #include "lcd/MenuRules.h"
 
+#include <algorithm>
+
 #include "lang/Messages.h"
 #include "lcd/LcdFieldRules.h"
 #include "lcd/LcdPlaceholders.h"
@@ -34,6 +36,19 @@ constexpr BilingualText kAnInOffsetItems[] = {{"AnIn1 Offset", "AnIn1 Offset"},
 
 // The device keeps these level-3 passwords for its own screens.
 constexpr std::string_view kReservedLevel3Prefix = "C7A";
+
+// The characters of a typed password (UTF-8) that are neither blanks nor hex digits; at least one
+// for an entry refused for its length.
+int RefusedPasswordCharacters(std::string_view typed) {
+    int refused = 0;
+    for (const char c : typed) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80 && byte < 0xC0) continue;  // within a character already counted
+        const bool hex = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+        if (!hex && c != ' ') ++refused;
+    }
+    return std::max(refused, 1);
+}
 
 void FitPasswordField(MenuPasswordScreen& screen) {
     if (screen.passwordRow == 2 && screen.passwordColumn > kMenuPasswordLastColumnOnRow2)
@@ -97,7 +112,11 @@ TableEdit SetMenuPasswordLine(MenuPasswordScreen& screen, PackedText<16>& line, 
 TableEdit SetMenuPassword(MenuPasswordScreen& screen, int level, std::string_view typed) {
     if (screen.passwordActive == 0) return TableEdit::Ignored();
     const auto password = ReadPassword(typed);
-    if (!password) return TableEdit::Refused(MessageText::Of(MessageId::ValidPasswordCharacters));
+    if (!password) {
+        TableEdit refusal = TableEdit::Refused(MessageText::Of(MessageId::ValidPasswordCharacters));
+        refusal.times = RefusedPasswordCharacters(typed);
+        return refusal;
+    }
     if (level == kMenuLevelWithForcedPassword && password->starts_with(kReservedLevel3Prefix))
         return TableEdit::Refused(MessageText::Of(MessageId::PasswordsC7A0ToC7AFReserved));
     screen.password.Set(*password);

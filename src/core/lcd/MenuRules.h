@@ -34,7 +34,8 @@ std::string MenuLineSequenceText(const MenuLine& line, int number, Language lang
 // Level 3 always asks for its password, so its flag does not go off.
 TableEdit ToggleMenuPasswordActive(MenuPasswordScreen& screen, int level);
 TableEdit SetMenuPasswordLine(MenuPasswordScreen& screen, PackedText<16>& line, std::string_view typed);
-// Normalised like every password ("a" gives "000A"); message 108 for a character outside 0-9, A-F;
+// Normalised like every password ("a" gives "000A"); message 108 for a character outside 0-9, A-F,
+// to be shown once per such character;
 // on level 3 the range C7A0 … C7AF belongs to the device (message 202).
 TableEdit SetMenuPassword(MenuPasswordScreen& screen, int level, std::string_view typed);
 // Row or column by item index; a field on row 2 starts at column 13 at the latest.

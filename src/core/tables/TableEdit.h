@@ -18,6 +18,8 @@ struct TableEdit {
     EditOutcome outcome = EditOutcome::Stored;
     MessageText message;  // empty when the rule has nothing to say
     MessageKind kind = MessageKind::Information;
+    // How often a window shows the message: a password entry names each character it refuses.
+    int times = 1;
 
     static TableEdit Stored() { return {}; }
     static TableEdit Adjusted(MessageText text, MessageKind kind = MessageKind::Information) {

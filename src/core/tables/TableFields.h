@@ -49,7 +49,8 @@ struct RowOperation {
     bool (*run)(ProjectBlocks& blocks, int number, std::string_view argument, UserDialogs& dialogs);
     const char* silentRefusal;              // why it was not done when it showed nothing
     const char* argument = nullptr;         // what it takes after its name, for usage texts; nullptr: nothing
-    std::optional<MessageId> caption = {};  // the item that chooses it in a window; none: its name
+    std::optional<MessageId> caption = {};  // the item that chooses it in a window; none: `label`
+    const BilingualText* label = nullptr;   // the item where no message names it; nullptr: its name
 };
 
 struct TableFields {

@@ -5,6 +5,7 @@
 
 #include "gui/about/AboutUnit.h"
 #include "gui/lcd/RunTimeScreenUnit.h"
+#include "gui/lcd/V21MenuDesigner.h"
 #include "gui/statemachine/StateMachineUnit.h"
 #include "gui/tables/AnalogComparatorUnit.h"
 #include "gui/tables/AnalogInputUnit.h"
@@ -119,6 +120,8 @@ TableWindowOpener BuiltInTableWindow(WindowId id, DialogRunner run) {
             return ConversionCalculatorOpener(std::move(run));
         case WindowId::RunTimeScreens:
             return TableFormOpener<TRunTimeScreenForm>(std::move(run));
+        case WindowId::MenuDesigner:
+            return TableFormOpener<TV21MenuDesignerForm>(std::move(run));
         default:
             return {};
     }

@@ -109,7 +109,8 @@ TableGridModel::TableGridModel(Project& project, const TableFields& table,
         operationItems_.push_back(operation.caption
                                       ? BilingualText{MessageString(*operation.caption, Language::English),
                                                       MessageString(*operation.caption, Language::Turkish)}
-                                      : BilingualText{operation.name, operation.name});
+                                  : operation.label ? *operation.label
+                                                    : BilingualText{operation.name, operation.name});
     std::vector<TableGridRow> rows;
     for (int number = 1; number <= table_.count; ++number)
         rows.push_back({number, "", rowName ? rowName(number) : table_.name + std::to_string(number)});
@@ -264,9 +265,12 @@ QWidget* TableCellDelegate::CreateCellEditor(QWidget* parent, const QModelIndex&
             if (model->Column(index.column()).storeWhileTyping) {
                 connect(edit, &QLineEdit::textEdited, this, [this, edit, index] {
                     auto* grid = const_cast<QAbstractItemModel*>(index.model());
-                    // A refused text puts the stored value back into the field.
-                    if (!grid->setData(index, edit->text(), Qt::EditRole))
-                        edit->setText(index.data(Qt::EditRole).toString());
+                    // An accepted text stays as typed, so the next keystroke adds to it; a refused
+                    // one puts the stored value back into the field.
+                    storingTyped_ = true;
+                    const bool stored = grid->setData(index, edit->text(), Qt::EditRole);
+                    storingTyped_ = false;
+                    if (!stored) edit->setText(index.data(Qt::EditRole).toString());
                 });
             }
             return edit;
@@ -296,14 +300,12 @@ QWidget* TableCellDelegate::CreateCellEditor(QWidget* parent, const QModelIndex&
 }
 
 void TableCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (storingTyped_) return;  // the refreshed cells must not overwrite what is being typed
     const QString text = index.data(Qt::EditRole).toString();
     if (auto* list = qobject_cast<QComboBox*>(editor)) {
         const auto* model = static_cast<const TableGridModel*>(index.model());
         list->setCurrentIndex(ReadListItem(text.toStdString(), model->Choices(index)).value_or(0));
     } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-        // A field stored at every keystroke is refreshed with its row while the user types into it:
-        // it keeps the typed text and the cursor instead of starting again from the stored value.
-        if (edit->isModified()) return;
         edit->setText(text);
         edit->selectAll();
     }

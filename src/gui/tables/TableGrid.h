@@ -118,6 +118,7 @@ class TableCellDelegate : public QStyledItemDelegate {
     QWidget* CreateCellEditor(QWidget* parent, const QModelIndex& index) const;
     void StoreEntry(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const;
     mutable bool committing_ = false;
+    mutable bool storingTyped_ = false;  // a field stored at every keystroke is taking one
 };
 
 class TableGridView : public QTableView {

@@ -90,14 +90,14 @@ TableGridView* TTableForm::AddGrid(const TableWindowPage& page) {
         if (grid->Delegate()->Committing())
             pendingMessage_ = edit;
         else
-            ShowMessage(edit.message, edit.kind);
+            ShowEditMessage(edit);
     };
     // An operation chosen from a list asks its questions once the list has gone.
     model->onOperation = [this, grid](int number, const RowOperation& operation) {
         if (grid->Delegate()->Committing())
-            pendingOperation_ = [this, number, &operation] { RunOperation(number, operation); };
+            pendingOperation_ = [this, number, &operation] { OperationChosen(number, operation); };
         else
-            RunOperation(number, operation);
+            OperationChosen(number, operation);
     };
     connect(grid->Delegate(), &TableCellDelegate::editorOpened, this, [this] { TabSet->setEnabled(false); });
     connect(grid->Delegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
@@ -106,7 +106,7 @@ TableGridView* TTableForm::AddGrid(const TableWindowPage& page) {
         if (!pendingMessage_) return;
         const TableEdit edit = *std::move(pendingMessage_);
         pendingMessage_.reset();
-        ShowMessage(edit.message, edit.kind);
+        ShowEditMessage(edit);
     });
     grid->setFixedSize(grid->SizeFor(description_.visibleRows));
     grid->setCurrentIndex(model->index(0, 1));
@@ -119,8 +119,8 @@ int TTableForm::AddViewPage(QWidget* view) {
     return pages_->addWidget(view);
 }
 
-void TTableForm::RunOperation(int number, const RowOperation& operation) {
-    operation.run(project_.Blocks(), number, {}, dialogs_);
+void TTableForm::RunOperation(int number, const RowOperation& operation, std::string_view argument) {
+    operation.run(project_.Blocks(), number, argument, dialogs_);
     UpdateCells();
 }
 
@@ -172,6 +172,10 @@ bool TTableForm::event(QEvent* event) {
 
 void TTableForm::ShowMessage(const MessageText& text, MessageKind kind) {
     dialogs_.Show(text, kind, kButtonOk, kDefaultFirst);
+}
+
+void TTableForm::ShowEditMessage(const TableEdit& edit) {
+    for (int shown = 0; shown < edit.times; ++shown) ShowMessage(edit.message, edit.kind);
 }
 
 QButtonGroup* TTableForm::AddSettingChoices(QGroupBox* box, const TableField& setting) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gui/editor/TableWindows.h"
@@ -86,13 +87,21 @@ class TTableForm : public QDialog {
     // A page after the grids that shows `view` instead of a grid (windows with pages only); its
     // caption is the window's to set. Returns the page's index.
     int AddViewPage(QWidget* view);
+    // A grid of `page` wired to the window's messages, operations and tabs; the window places it.
+    TableGridView* AddGrid(const TableWindowPage& page);
+    // A row operation chosen in a grid, once its list has gone. One that takes an argument asks
+    // for it here first; by default it runs without.
+    virtual void OperationChosen(int number, const RowOperation& operation) {
+        RunOperation(number, operation, {});
+    }
+    // Runs a row operation; it asks and reports through the window's dialog.
+    void RunOperation(int number, const RowOperation& operation, std::string_view argument);
 
     Project& project_;
 
   private:
-    TableGridView* AddGrid(const TableWindowPage& page);
-    // Runs a row operation chosen in a grid; it asks and reports through the window's dialog.
-    void RunOperation(int number, const RowOperation& operation);
+    // The message of an edit, as often as the edit asks.
+    void ShowEditMessage(const TableEdit& edit);
 
     const TableWindowDescription& description_;
     GuiDialogs dialogs_;

@@ -60,6 +60,28 @@ TEST_F(MenuRulesTest, PasswordsAreNormalisedAndLevelThreeKeepsItsReservedRange) 
     }
 }
 
+// The refusal is shown once per character outside 0-9, A-F, however the entry came in.
+TEST_F(MenuRulesTest, PasswordRefusalCountsEachRefusedCharacter) {
+    const struct {
+        const char* typed;
+        int times;
+    } cases[] = {
+        {"12G4", 1},
+        {"xy", 2},
+        {"x y", 2},
+        {"\xC5\x9F"
+         "1\xC3\xB6z",
+         3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const TableEdit edit = SetMenuPassword(Password(3), 3, c.typed);
+        EXPECT_TRUE(edit.IsRefused());
+        EXPECT_EQ(edit.times, c.times);
+    }
+    EXPECT_EQ(SetMenuPassword(Password(3), 3, "c7a1").times, 1) << "the reserved range is one refusal";
+}
+
 TEST_F(MenuRulesTest, PasswordScreenTakesEntriesOnlyWhileActive) {
     MenuPasswordScreen& first = Password(1);
     ASSERT_EQ(first.passwordActive, 0);

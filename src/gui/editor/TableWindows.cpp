@@ -3,6 +3,7 @@
 #include <iterator>
 #include <utility>
 
+#include "gui/device/CalibrationUnit.h"
 #include "gui/statemachine/StateMachineUnit.h"
 #include "gui/tables/AnalogComparatorUnit.h"
 #include "gui/tables/AnalogInputUnit.h"
@@ -110,6 +111,8 @@ TableWindowOpener BuiltInTableWindow(WindowId id, DialogRunner run) {
             return TableFormOpener<TRTCYearlyAlarmsForm>(std::move(run));
         case WindowId::StateMachines:
             return TableFormOpener<TStateMachineForm>(std::move(run));
+        case WindowId::Calibration:
+            return CalibrationOpener(std::move(run));
         default:
             return {};
     }

@@ -141,8 +141,19 @@ void CalibrationWindowTest::ARunAgainstTheEmulator() {
     QTest::mouseClick(form.Tdb0Button, Qt::LeftButton);
     QCOMPARE(form.Tdb0Value->text(), "128");
     QVERIFY(!form.Tdb0Button->isEnabled() && form.CalibrateButton->isEnabled());
+    // Outside 3270000 … 3280000: the range message, nothing sent, the step stays.
+    form.FrequencyEdit->selectAll();
+    QTest::keyClicks(form.FrequencyEdit, "3269999");
+    QTest::mouseClick(form.CalibrateButton, Qt::LeftButton);
+    QCOMPARE(dialogs.Seen().size(), size_t(1));
+    QCOMPARE(dialogs.Seen()[0].text, QString::fromUtf8(kFrequencyRangeMessage));
+    QCOMPARE(form.Tdb1aValue->text(), "---");
+    QVERIFY(form.CalibrateButton->isEnabled());
+    dialogs.Clear();
     form.FrequencyEdit->selectAll();
     QTest::keyClicks(form.FrequencyEdit, "3276900");
+    QTest::keyClick(form.FrequencyEdit, Qt::Key_Return);  // presses no button
+    QVERIFY(form.Timer->isActive());
     QTest::mouseClick(form.CalibrateButton, Qt::LeftButton);
     QCOMPARE(form.Tdb1aValue->text(), "222");
     QVERIFY(!form.CalibrateButton->isEnabled() && form.Tdb1Button->isEnabled());
@@ -194,8 +205,14 @@ void CalibrationWindowTest::AccessCodes() {
     const TableWindowOpener open = BuiltInTableWindow(WindowId::Calibration, script.Runner());
     QVERIFY(open);
 
-    // Nothing configured: the entry says so and asks nothing.
-    open(nullptr, project, -1);
+    // Nothing configured: the menu entry says so and asks nothing.
+    EditorServices services = SystemServices();
+    services.runDialog = script.Runner();
+    services.tableWindow = [&script](WindowId id) { return BuiltInTableWindow(id, script.Runner()); };
+    services.startupSplash = false;
+    TMainForm main(services, {});
+    QVERIFY(main.Action(WindowId::Calibration)->isEnabled());
+    main.Action(WindowId::Calibration)->trigger();
     QCOMPARE(script.messages.size(), 1);
     QVERIFY(script.messages[0].contains("KT7_CALIBRATION_CODES"));
     QVERIFY(script.boxes.isEmpty() && script.windows.isEmpty());

@@ -171,6 +171,8 @@ TCalibrationForm::TCalibrationForm(Language language, DeviceLink port, DialogRun
     connect(LoadDateTimeButton, &QPushButton::clicked, this,
             [this] { Run([this] { session_->LoadDateTime(); }); });
 
+    // Enter in the frequency edit must not press START or STOP.
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
     setFixedSize(kWindowWidth, kWindowHeight);
     ShowSession();
 }

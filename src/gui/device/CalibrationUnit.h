@@ -31,8 +31,6 @@ class TCalibrationForm : public QDialog {
                      std::function<CalendarDateTime()> clock = LocalDateTimeNow);
     ~TCalibrationForm() override;
 
-    const CalibrationSession& Session() const { return *session_; }
-
     QLabel* TitleLabel = nullptr;
     std::array<QLabel*, 9> ReadingValues{};  // AnCh0 … AnCh4, V12, An1, An2, PTC
     std::array<QScrollBar*, 4> TrimBars{};   // V12, An1, An2, PTC

@@ -1,18 +1,17 @@
 // The Data Transfer commands on a port that never answers and against the device emulator: the
 // questions, the busy state (progress bar, label, closed menus) while a conversation runs and
 // gone before its result, the messages and the port closed at the end.
-#include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QProgressBar>
 #include <QtTest>
 
+#include "DeviceEmulator.h"
 #include "GuiTestSupport.h"
 #include "device/SerialLink.h"
-#include "serial/QtSerialLink.h"
 
 using namespace kt7;
+using test::Emulator;
 
 namespace {
 
@@ -57,27 +56,6 @@ class SilentLink : public SerialLink {
     PortLog& log_;
     TMainForm& form_;
     bool open_ = false;
-};
-
-// The device emulator on a pseudo-terminal for the life of the object.
-class Emulator {
-  public:
-    explicit Emulator(const QStringList& options = {}) {
-        const QString program =
-            QDir(QCoreApplication::applicationDirPath()).filePath("../tools/devsim/kt7-devsim");
-        process_.start(program, QStringList{"--max-seconds", "120"} + options);
-        if (process_.waitForStarted() && process_.waitForReadyRead(10000))
-            terminal = process_.readLine().trimmed().toStdString();
-    }
-    ~Emulator() {
-        process_.terminate();
-        process_.waitForFinished(5000);
-    }
-    DeviceLink Link() const { return {std::make_unique<QtSerialLink>(), terminal}; }
-    std::string terminal;  // "" when the emulator did not start
-
-  private:
-    QProcess process_;
 };
 
 // Records whether a widget was ever shown.

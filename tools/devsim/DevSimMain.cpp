@@ -1,6 +1,6 @@
 // kt7-devsim: a KT7 device on a pseudo-terminal. Prints the terminal's path on the first line of
 // stdout, answers the editor until SIGTERM/SIGINT (or --max-seconds), then writes the memories
-// where asked and a one-line summary on stdout.
+// where asked and a summary on stdout: one line of counters, one of what a calibration left behind.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -297,6 +297,16 @@ int main(int argc, char** argv) {
         (unsigned long long)s.repliesSent, (unsigned long long)s.blocksIn, (unsigned long long)s.blocksOut,
         (unsigned long long)s.blocksRejected, (unsigned long long)s.bytesIn, (unsigned long long)s.bytesOut,
         (unsigned long long)s.connects, (unsigned long long)s.erases, (unsigned long long)s.resets);
+    const auto& c = device.clock;
+    char clock[32] = "unset";
+    if (device.clockSet)
+        std::snprintf(clock, sizeof clock, "%02X-%02X-%02X_%02X:%02X:%02X", c[0], c[1], c[2], c[3], c[4],
+                      c[5]);
+    std::printf(
+        "calibration-saves=%llu trims=%d,%d,%d,%d relays=%s clock-out=%s trim-register=0x%02X clock=%s\n",
+        (unsigned long long)s.calibrationSaves, device.trims[0], device.trims[1], device.trims[2],
+        device.trims[3], device.relaysOn ? "on" : "off", device.clockOut ? "yes" : "no", device.trimRegister,
+        clock);
     std::fflush(stdout);
     close(slave);
     close(master);

@@ -40,6 +40,7 @@ struct Statistics {
     uint64_t resets = 0;
     uint64_t erases = 0;
     uint64_t connects = 0;
+    uint64_t calibrationSaves = 0;  // completed save chains (1, 2, 4) of a calibration run
 };
 
 class DeviceModel {
@@ -55,6 +56,7 @@ class DeviceModel {
     uint8_t trimRegister = 0x80;
     bool calibrating = false;
     bool relaysOn = false;
+    bool clockOut = false;       // the clock chip's signal is on the output pin
     std::array<int, 4> trims{};  // calibration trim steps per channel
     Statistics stats;
 
@@ -113,7 +115,8 @@ class DeviceModel {
     void Reboot() {
         key_ = kFixedKey;
         programRead_ = programWrite_ = parameterRead_ = parameterWrite_ = 0;
-        calibrating = relaysOn = false;
+        calibrating = relaysOn = clockOut = false;
+        saveStep_ = 0;
         frameLength_ = 0;
         blockLength_ = -1;
     }
@@ -236,27 +239,31 @@ class DeviceModel {
                 break;
             case kSubControl:
                 if (argument > kControlErase) return Reject();
+                // Relays and the save chain belong to a calibration run.
+                if (argument != kControlEnterCalibration && argument != kControlErase && !calibrating)
+                    return Reject();
                 if (argument == kControlEnterCalibration) calibrating = true;
                 if (argument == kControlRelaysOn) relaysOn = true;
                 if (argument == kControlRelaysOff) relaysOn = false;
+                FollowSaveChain(argument);
                 if (argument == kControlErase) {
                     ++stats.erases;
                     if (!faults.eraseIgnored) program.fill(kErasedWord);
                 }
                 break;
             case kSubRawReading:
-                if (argument > 4) return Reject();
+                if (argument > 4 || !calibrating) return Reject();
                 reply = static_cast<uint16_t>(500 + 100 * argument);
                 break;
             case kSubScaledReading: {
-                if (argument > 3) return Reject();
+                if (argument > 3 || !calibrating) return Reject();
                 static constexpr uint16_t kNominal[4] = {1200, 500, 750, 1000};
                 reply = static_cast<uint16_t>(kNominal[argument] + trims[argument]);
                 break;
             }
             case kSubTrimUp:
             case kSubTrimDown:
-                if (argument > 3) return Reject();
+                if (argument > 3 || !calibrating) return Reject();
                 trims[argument] += frame.p1 == kSubTrimUp ? 1 : -1;
                 break;
             case kSubReset:
@@ -296,13 +303,15 @@ class DeviceModel {
                 clockSet = true;
                 break;
             case kSubClockOut:
-                if (argument != 0) return Reject();
+                if (argument != 0 || !calibrating) return Reject();
+                clockOut = true;
                 break;
             case kSubReadTrim:
-                if (argument != 0) return Reject();
+                if (argument != 0 || !calibrating) return Reject();
                 reply = trimRegister;
                 break;
             case kSubWriteTrim:
+                if (!calibrating) return Reject();
                 trimRegister = argument;
                 break;
             default:
@@ -310,6 +319,20 @@ class DeviceModel {
         }
         ++stats.framesAccepted;
         SendReply(frame.command, reply, out);
+    }
+
+    // The device stores its calibration once it has seen 1, 2 and 4 in a row.
+    void FollowSaveChain(uint8_t argument) {
+        if (argument == kControlSave1) {
+            saveStep_ = 1;
+        } else if (argument == kControlRelaysOff && saveStep_ == 1) {
+            saveStep_ = 2;
+        } else if (argument == kControlSave3 && saveStep_ == 2) {
+            saveStep_ = 0;
+            ++stats.calibrationSaves;
+        } else {
+            saveStep_ = 0;
+        }
     }
 
     void FinishBlockWrite(std::vector<uint8_t>& out) {
@@ -349,6 +372,7 @@ class DeviceModel {
     uint16_t programWrite_ = 0;
     uint16_t parameterRead_ = 0;
     uint16_t parameterWrite_ = 0;
+    int saveStep_ = 0;  // how far the save chain has come
 };
 
 }  // namespace kt7::devsim

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "gui/about/AboutUnit.h"
+#include "gui/device/CalibrationUnit.h"
 #include "gui/lcd/RunTimeScreenUnit.h"
 #include "gui/lcd/V21MenuDesigner.h"
 #include "gui/statemachine/StateMachineUnit.h"
@@ -122,6 +123,8 @@ TableWindowOpener BuiltInTableWindow(WindowId id, DialogRunner run) {
             return TableFormOpener<TRunTimeScreenForm>(std::move(run));
         case WindowId::MenuDesigner:
             return TableFormOpener<TV21MenuDesignerForm>(std::move(run));
+        case WindowId::Calibration:
+            return CalibrationOpener(std::move(run));
         default:
             return {};
     }

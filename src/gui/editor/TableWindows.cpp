@@ -3,6 +3,7 @@
 #include <iterator>
 #include <utility>
 
+#include "gui/print/PrintDocUnit.h"
 #include "gui/statemachine/StateMachineUnit.h"
 #include "gui/tables/AnalogComparatorUnit.h"
 #include "gui/tables/AnalogInputUnit.h"
@@ -110,6 +111,11 @@ TableWindowOpener BuiltInTableWindow(WindowId id, DialogRunner run) {
             return TableFormOpener<TRTCYearlyAlarmsForm>(std::move(run));
         case WindowId::StateMachines:
             return TableFormOpener<TStateMachineForm>(std::move(run));
+        case WindowId::Print:
+            return [run](QWidget* parent, Project& project, int) {
+                TPrintDocForm form(project, RememberedPrintChoices(), run, parent);
+                run(form);
+            };
         default:
             return {};
     }

@@ -55,9 +55,8 @@ int PdfPages(const QString& pdf) {
 }
 
 // Types into a row edit and moves the focus on with Tab, as a user leaves it.
-void EnterRow(TPrintDocForm& form, QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    QVERIFY(QTest::qWaitForWindowActive(&form) || true);
+void EnterRow(QLineEdit* edit, const QString& text) {
+    QTest::mouseClick(edit, Qt::LeftButton);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
@@ -89,7 +88,8 @@ void PrintDocFormTest::ShowsEveryPrintoutInBothLanguages() {
             QCOMPARE(form.SectionBox(PrintSection::LadderDiagram)->text(), QString("Ladder Diagram"));
         }
         // Portrait printouts on the left, landscape ones on the right, all unticked.
-        form.adjustSize();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(form.SectionBox(PrintSection::DiscreteInputs)->x() <
                 form.SectionBox(PrintSection::Timers)->x());
         for (const PrintSectionInfo& info : PrintSections())
@@ -129,7 +129,7 @@ void PrintDocFormTest::RowEditsFollowTheirRules() {
         };
         for (const Entry& entry : entries) {
             QLineEdit* edit = entry.start ? form.StartRowEdit : form.EndRowEdit;
-            EnterRow(form, edit, entry.typed);
+            EnterRow(edit, entry.typed);
             QCoreApplication::processEvents();
             QCOMPARE(choices.rows.start, entry.startAfter);
             QCOMPARE(choices.rows.end, entry.endAfter);

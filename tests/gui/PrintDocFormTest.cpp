@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "GuiTestSupport.h"
+#include "gui/editor/MainMenuActions.h"
 #include "gui/print/PrintDocUnit.h"
 #include "gui/print/PrintJobs.h"
 #include "model/Project.h"
@@ -28,6 +30,7 @@ class PrintDocFormTest : public QObject {
     void NothingTickedPrintsNothing();
     void BothJobsGoThroughThePreview();
     void WritesPageRenderings();
+    void OpensFromTheFileMenu();
 };
 
 namespace {
@@ -226,6 +229,17 @@ void PrintDocFormTest::WritesPageRenderings() {
         QCOMPARE(process.exitCode(), 0);
         QVERIFY(QFile::exists(ShotFolder() + "/" + rendering.name + ".png"));
     }
+}
+
+void PrintDocFormTest::OpensFromTheFileMenu() {
+    test::DialogScript script;
+    EditorServices services = script.Services();
+    services.tableWindow = [run = script.Runner()](WindowId id) { return BuiltInTableWindow(id, run); };
+    TMainForm form(services);
+    QAction* print = form.Action(MenuOf(WindowId::Print));
+    QVERIFY(print->isEnabled());
+    print->trigger();
+    QCOMPARE(script.WindowsShown(), QStringList{"PrintDocForm"});
 }
 
 QTEST_MAIN(PrintDocFormTest)

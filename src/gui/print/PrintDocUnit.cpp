@@ -26,6 +26,7 @@ PrintChoices& RememberedPrintChoices() {
 
 TPrintDocForm::TPrintDocForm(Project& project, PrintChoices& choices, DialogRunner run, QWidget* parent)
     : QDialog(parent), project_(project), choices_(choices), run_(std::move(run)) {
+    setObjectName("PrintDocForm");
     setModal(true);
     PrintsGroup = new QGroupBox(this);
     auto* columns = new QGridLayout(PrintsGroup);

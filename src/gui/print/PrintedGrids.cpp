@@ -17,7 +17,10 @@ std::vector<int> WidestColumns(const std::vector<PrintedBlock>& blocks) {
     for (const PrintedBlock& block : blocks) {
         int sum = 0;
         for (int width : block.grid.widths) sum += width + 1;
-        if (sum > units) units = sum, widest = block.grid.widths;
+        if (sum > units) {
+            units = sum;
+            widest = block.grid.widths;
+        }
     }
     return widest;
 }
@@ -62,11 +65,8 @@ void PrintGridPages(PrintCanvas& canvas, PrintSection section, const PrintedGrid
 void PrintBlockPages(PrintCanvas& canvas, PrintSection section, const std::vector<PrintedBlock>& blocks,
                      int perPage) {
     const int designWidth = FittingDesignWidth(SectionInfo(section).designWidth, WidestColumns(blocks));
-    const int reserved = [&] {
-        canvas.StartPage(designWidth);  // the geometry of the section's pages
-        return FrameTextHeight(canvas.Page(), canvas.Landscape());
-    }();
-    canvas.Title(QString::fromUtf8(SectionCaption(section, canvas.Frame().language)));
+    StartSectionPage(canvas, section, designWidth);
+    const int reserved = FrameTextHeight(canvas.Page(), canvas.Landscape());
     int y = kFirstBlockY, onPage = 0;
     for (const PrintedBlock& block : blocks) {
         const int rows = static_cast<int>(block.grid.rows.size()) - 1;

@@ -62,20 +62,25 @@ int RunPrint(const Arguments& arguments) {
     return kExitOk;
 }
 
+// What `kt7 help print` lists: every section name, portrait job first.
+const char* SectionNames() {
+    static const std::string names = [] {
+        std::string text = "Sections (comma-separated, default all):";
+        bool landscape = false;
+        for (const PrintSectionInfo& info : PrintSections()) {
+            if (info.landscape != landscape || info.section == PrintSection{}) {
+                landscape = info.landscape;
+                text += landscape ? "\n  landscape job:" : "\n  portrait job:";
+            }
+            text += std::string(" ") + info.name;
+        }
+        return text;
+    }();
+    return names.c_str();
+}
+
 const CommandRegistration kPrint(
-    {"print",
-     kUsage,
-     1,
-     {"pdf", "sections", "rows"},
-     {},
-     RunPrint,
-     "Sections (comma-separated, default all): diagram, inputs, outputs, auxiliaries,\n"
-     "timer-ticks, counters, counter-comparator-presets, fast-counters, sma-inputs,\n"
-     "sma-outputs, smb-inputs, smb-outputs, keys, analog-inputs,\n"
-     "analog-comparator-presets, analog-comparator-hysteresis, system, menu,\n"
-     "password-flags, configuration-flags, weekly-alarms, yearly-alarms, modbus\n"
-     "(portrait); timers, counter-comparator-table, sma-table, smb-table,\n"
-     "analog-comparator-table, screens (landscape)."});
+    {"print", kUsage, 1, {"pdf", "sections", "rows"}, {}, RunPrint, SectionNames()});
 
 }  // namespace
 

@@ -7,7 +7,8 @@ JOBS ?= $(shell nproc)
 
 APT_PACKAGES := build-essential cmake ninja-build pkg-config \
 	qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6serialport6 qt6-translations-l10n libgl-dev \
-	libgtest-dev libgmock-dev googletest libbenchmark-dev libgraphviz-dev xvfb xauth
+	libgtest-dev libgmock-dev googletest libbenchmark-dev libgraphviz-dev xvfb xauth \
+	poppler-utils fonts-liberation
 
 .PHONY: all deps configure build run test bench clean format
 

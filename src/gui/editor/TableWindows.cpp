@@ -7,6 +7,7 @@
 #include "gui/device/CalibrationUnit.h"
 #include "gui/lcd/RunTimeScreenUnit.h"
 #include "gui/lcd/V21MenuDesigner.h"
+#include "gui/print/PrintDocUnit.h"
 #include "gui/statemachine/StateMachineUnit.h"
 #include "gui/tables/AnalogComparatorUnit.h"
 #include "gui/tables/AnalogInputUnit.h"
@@ -125,6 +126,11 @@ TableWindowOpener BuiltInTableWindow(WindowId id, DialogRunner run) {
             return TableFormOpener<TV21MenuDesignerForm>(std::move(run));
         case WindowId::Calibration:
             return CalibrationOpener(std::move(run));
+        case WindowId::Print:
+            return [run](QWidget* parent, Project& project, int) {
+                TPrintDocForm form(project, RememberedPrintChoices(), run, parent);
+                run(form);
+            };
         default:
             return {};
     }

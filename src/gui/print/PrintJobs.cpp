@@ -1,0 +1,98 @@
+#include "gui/print/PrintJobs.h"
+
+#include <QDate>
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "gui/print/SectionPrinters.h"
+#include "model/AtomicFile.h"
+#include "model/Project.h"
+
+namespace kt7 {
+
+namespace {
+
+void PaintSections(QPrinter& printer, QPainter& painter, std::span<const PrintSection> sections,
+                   bool landscape, bool firstPageOpen, Project& project, const PrintRowRange& rows,
+                   PrintFrame& frame) {
+    PrintCanvas canvas(printer, painter, frame, landscape, firstPageOpen);
+    for (PrintSection section : sections) PrintSectionPages(canvas, section, project, rows);
+}
+
+QPageLayout::Orientation OrientationOf(bool landscape) {
+    return landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+}  // namespace
+
+PrintFrame PrintFrameFor(const Project& project, const QString& mainTitle) {
+    PrintFrame frame;
+    frame.title = QString::fromStdString(PrintJobTitle(mainTitle.toStdString()));
+    const QDate today = QDate::currentDate();
+    frame.date = QString::fromStdString(PrintDateText(today.year(), today.month(), today.day()));
+    frame.language = project.CurrentLanguage();
+    return frame;
+}
+
+bool PaintPrintJob(QPrinter& printer, std::span<const PrintSection> sections, bool landscape,
+                   Project& project, const PrintRowRange& rows, PrintFrame& frame) {
+    // Page geometry counts from the paper's corner, not from the printable area.
+    printer.setFullPage(true);
+    printer.setPageOrientation(OrientationOf(landscape));
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    PaintSections(printer, painter, sections, landscape, true, project, rows, frame);
+    return painter.end();
+}
+
+bool PrintToPdf(const std::string& path, std::span<const PrintSection> sections, Project& project,
+                const PrintRowRange& rows, PrintFrame& frame, std::string& error) {
+    const PrintJobs jobs = PlanPrintJobs(sections);
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        error = "no temporary folder for the PDF: " + folder.errorString().toStdString();
+        return false;
+    }
+    const QString draft = folder.filePath("print.pdf");
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(draft);
+        printer.setDocName(frame.title);
+        printer.setFullPage(true);
+        // One document, the portrait job's pages first, then the landscape job's.
+        printer.setPageOrientation(OrientationOf(jobs.portrait.empty() && !jobs.landscape.empty()));
+        QPainter painter;
+        if (!painter.begin(&printer)) {
+            error = "the PDF could not be started";
+            return false;
+        }
+        PaintSections(printer, painter, jobs.portrait, false, true, project, rows, frame);
+        if (!jobs.landscape.empty()) {
+            printer.setPageOrientation(QPageLayout::Landscape);
+            PaintSections(printer, painter, jobs.landscape, true, jobs.portrait.empty(), project, rows,
+                          frame);
+        }
+        if (!painter.end()) {
+            error = "the PDF could not be finished";
+            return false;
+        }
+    }
+    QFile file(draft);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = "the PDF could not be read back: " + file.errorString().toStdString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    std::string reason;
+    if (!WriteFileAtomically(path, reinterpret_cast<const uint8_t*>(bytes.constData()), bytes.size(),
+                             reason)) {
+        error = FileNotWrittenMessage(path, reason).Render(frame.language);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kt7

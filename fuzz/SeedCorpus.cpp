@@ -84,12 +84,14 @@ void Frames(const fs::path& folder) {
     Write(folder, "block", blockBytes);
 }
 
-// Conversation, answers, device type and version, five offset words, faults; no disturbed reply.
+// Conversation, answers, device type and version, five offset words, faults, then one byte per
+// reply that says what happens to it.
 void Conversations(const fs::path& folder) {
     for (uint8_t conversation : {0x00, 0x10, 0x01, 0x02, 0x03}) {
         std::vector<uint8_t> input{conversation, 0xFF, 0x42, 0x01, 0x04, 0x02, 100, 100};
         for (int i = 0; i < 4; ++i) input.insert(input.end(), {0xD0, 0x07});
         input.push_back(0);
+        input.resize(input.size() + 256, 0);  // the fate of the first replies: passed
         Write(folder, "conversation-" + std::to_string(conversation), input);
     }
 }

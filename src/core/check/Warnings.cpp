@@ -51,14 +51,15 @@ class DiagramUse {
                 const ContactCell& cell = diagram.Contact(c, l);
                 if (cell.kind < 0 || cell.kind >= kElementKindCount) continue;
                 kindUsed_[cell.kind] = true;
-                if (IsValidContactOperand(cell.kind, cell.number))
-                    elements_[cell.kind][cell.number].contact = true;
+                if (!IsValidContactOperand(cell.kind, cell.number)) continue;
+                // Link and Inverter cells are valid with any number: they have no element to mark.
+                if (InRange(cell.kind, cell.number)) elements_[cell.kind][cell.number].contact = true;
             }
         for (int l = 1; l <= kLineCount; ++l) {
             const CoilCell& coil = diagram.Coil(l);
             if (coil.kind < 0 || coil.kind >= kElementKindCount) continue;
             kindUsed_[coil.kind] = true;
-            if (!IsValidCoilOperand(coil.kind, coil.number)) continue;
+            if (!IsValidCoilOperand(coil.kind, coil.number) || !InRange(coil.kind, coil.number)) continue;
             ElementUse& use = elements_[coil.kind][coil.number];
             use.coil = true;
             if (coil.coilType >= 0 && coil.coilType < CoilTypeCount(coil.kind))
@@ -66,7 +67,10 @@ class DiagramUse {
         }
     }
 
-    const ElementUse& Of(int32_t kind, int number) const { return elements_[kind][number]; }
+    const ElementUse& Of(int32_t kind, int number) const {
+        static const ElementUse kUnused;
+        return InRange(kind, number) ? elements_[kind][number] : kUnused;
+    }
     // Any cell of the kind, whatever its number.
     bool KindUsed(int32_t kind) const { return kindUsed_[kind]; }
     // An extension module element: DIn 15 … 28 as a contact, DQ 11 … 20 as a contact or a coil.
@@ -80,6 +84,9 @@ class DiagramUse {
 
   private:
     static constexpr int kMostNumbers = kAuxiliaryCount;
+    static bool InRange(int32_t kind, int32_t number) {
+        return kind >= 0 && kind < kElementKindCount && number >= 1 && number <= kMostNumbers;
+    }
     std::array<std::array<ElementUse, kMostNumbers + 1>, kElementKindCount> elements_{};
     std::array<bool, kElementKindCount> kindUsed_{};
 };

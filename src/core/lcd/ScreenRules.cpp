@@ -1,5 +1,8 @@
 #include "lcd/ScreenRules.h"
 
+#include <cstdlib>
+#include <limits>
+
 #include "lang/Messages.h"
 #include "lcd/LcdFieldRules.h"
 #include "lcd/LcdPlaceholders.h"
@@ -157,7 +160,12 @@ int64_t ScreenTotalSeconds(const ProjectBlocks& blocks, int screen) {
     const RunTimeSubScreen(&subs)[kSubScreenCount] = blocks.runTimeScreens[screen];
     int64_t cycle = 0;
     for (int k = 0; k < ActiveSubScreenCount(blocks, screen); ++k) cycle += subs[k].duration;
-    return int64_t{subs[0].loops} * cycle;
+    // Loops and durations from a damaged file can exceed 64 bits together: the total saturates.
+    const int64_t loops = subs[0].loops;
+    if (cycle != 0 && std::abs(loops) > std::numeric_limits<int64_t>::max() / std::abs(cycle))
+        return (loops < 0) != (cycle < 0) ? std::numeric_limits<int64_t>::min()
+                                          : std::numeric_limits<int64_t>::max();
+    return loops * cycle;
 }
 
 std::string TotalDurationText(int64_t seconds, Language language) {

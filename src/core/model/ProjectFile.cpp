@@ -173,7 +173,11 @@ OpenResult OpenLadderFile(Project& project, const std::string& path, UserDialogs
         ShowError(dialogs, MessageText::Literal(readError));
         return OpenResult::ReadError;
     }
+    return OpenLadderBytes(project, file, path, dialogs);
+}
 
+OpenResult OpenLadderBytes(Project& project, const std::vector<uint8_t>& file, const std::string& path,
+                           UserDialogs& dialogs) {
     if (file.size() == kVersion11FileSize) {
         // Convert into a fresh project; the current one survives a damaged file.
         Project converted;

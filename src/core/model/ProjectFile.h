@@ -62,6 +62,9 @@ inline bool Succeeded(OpenResult result) {
 // Opens a project file with every validation in order, reporting through `dialogs`. Whatever
 // fails, the project in memory (and its reference image) stays exactly as it was.
 OpenResult OpenLadderFile(Project& project, const std::string& path, UserDialogs& dialogs);
+// The same for file bytes already read; `path` becomes the project's file name.
+OpenResult OpenLadderBytes(Project& project, const std::vector<uint8_t>& file, const std::string& path,
+                           UserDialogs& dialogs);
 
 // "V2.4" style text of a format version, as the unsupported-version message shows it.
 std::string FormatVersionText(int32_t version);

@@ -168,7 +168,7 @@ std::vector<TableField> MachineSettings() {
 }
 
 template <int M>
-constexpr RowOperation kStateOperations[] = {
+const RowOperation kStateOperations[] = {
     {"insert",
      [](ProjectBlocks& b, int n, std::string_view, UserDialogs& d) { return InsertState(b, M, n, d); },
      kOnlyMovableStates, nullptr, MessageId::InsertState},

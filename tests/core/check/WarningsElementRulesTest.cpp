@@ -121,7 +121,16 @@ INSTANTIATE_TEST_SUITE_P(
                         PutCoil(b.diagram, 5, kScr, 1, -4);
                         PutCoil(b.diagram, 6, 250, 1);
                     },
-                    {{9, 1}}}),
+                    {{9, 1}}},
+        // Link and Inverter cells carry no number, so a damaged file's number is no index either.
+        ElementCase{"NumbersOfCellsWithoutOne",
+                    [](ProjectBlocks& b) {
+                        PutContact(b.diagram, 1, kLink, INT32_MIN);
+                        PutContact(b.diagram, 2, kInverter, -1);
+                        PutContact(b.diagram, 3, kLink, INT32_MAX);
+                        PutContact(b.diagram, 4, kInverter, 49);
+                    },
+                    {}}),
     [](const ::testing::TestParamInfo<ElementCase>& info) { return std::string(info.param.name); });
 
 TEST(ElementWarnings, TimerWarningsCarryTheModeLetter) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 #include "core/tables/TableEditExpect.h"
@@ -188,6 +189,31 @@ TEST_F(ScreenRulesTest, TotalDurationCountsTheActiveCycle) {
     EXPECT_EQ(ScreenTotalSeconds(blocks, 5), 69);
     EXPECT_EQ(TotalDurationText(69, Language::English), "Total Duration: 01:09 min:sec");
     EXPECT_EQ(TotalDurationText(250 * 960, Language::English), "Total Duration: 4000:00 min:sec");
+}
+
+TEST_F(ScreenRulesTest, TotalDurationOfADamagedFileSaturates) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max(), kMin = std::numeric_limits<int64_t>::min();
+    struct Case {
+        int32_t loops, duration;
+        int activeSubs;
+        int64_t total;
+    } cases[] = {
+        {INT32_MAX, INT32_MAX, 1, int64_t{INT32_MAX} * INT32_MAX},  // still fits
+        {INT32_MAX, INT32_MAX, 4, kMax},
+        {INT32_MIN, INT32_MAX, 4, kMin},
+        {INT32_MIN, INT32_MIN, 4, kMax},
+        {INT32_MIN, 0, 4, 0},
+    };
+    for (const Case& c : cases) {
+        for (int sub = 1; sub <= 4; ++sub) {
+            Sub(5, sub).active = sub <= c.activeSubs;
+            Sub(5, sub).duration = c.duration;
+        }
+        Sub(5, 1).loops = c.loops;
+        EXPECT_EQ(ScreenTotalSeconds(blocks, 5), c.total)
+            << c.loops << " " << c.duration << " " << c.activeSubs;
+        EXPECT_FALSE(TotalDurationText(c.total, Language::English).empty());
+    }
 }
 
 TEST_F(ScreenRulesTest, TextsOfTheSubScreenTable) {

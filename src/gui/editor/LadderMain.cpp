@@ -110,6 +110,9 @@ TMainForm::TMainForm(EditorServices services, QStringList arguments, QWidget* pa
 }
 
 TMainForm::~TMainForm() {
+    // The grid outlives this part of the window: a comment editor still open would commit into a
+    // window that is already gone when the closing window hands the focus on.
+    disconnect(grid_, nullptr, this, nullptr);
     delete splash_;
 }
 

@@ -50,6 +50,12 @@ QString ShotFolder() {
     return folder;
 }
 
+// Saves the window's picture under `name` once it fits a 1366 × 768 screen.
+void SaveFittingShot(QWidget& window, const QString& name, QStringList& written) {
+    QVERIFY2(window.width() <= 1366 && window.height() <= 768, qPrintable(name));
+    if (window.grab().save(QDir(ShotFolder()).filePath(name))) written << name;
+}
+
 // A project whose cells show red values, ladder comments and long texts.
 void FillSample(Project& project) {
     ProjectBlocks& blocks = project.Blocks();
@@ -221,8 +227,7 @@ void TableWindowScreenshotTest::WritesStateMachineScreenshots() {
                 const QString name = QString("TStateMachineForm_page%1_%2.png")
                                          .arg(page + 1)
                                          .arg(language == Language::English ? "en" : "tr");
-                QVERIFY2(table.width() <= 1366 && table.height() <= 768, qPrintable(name));
-                if (table.grab().save(QDir(ShotFolder()).filePath(name))) written << name;
+                SaveFittingShot(table, name, written);
             }
         };
         BuiltInTableWindow(WindowId::StateMachines, script.Runner())(nullptr, project, kSmMachineA);
@@ -278,8 +283,7 @@ void TableWindowScreenshotTest::WritesRunTimeScreenShots() {
                 const QString name = QString("TRunTimeScreenForm_%1_%2.png")
                                          .arg(shot.name)
                                          .arg(language == Language::English ? "en" : "tr");
-                QVERIFY2(table.width() <= 1366 && table.height() <= 768, qPrintable(name));
-                if (table.grab().save(QDir(ShotFolder()).filePath(name))) written << name;
+                SaveFittingShot(table, name, written);
             }
         };
         BuiltInTableWindow(WindowId::RunTimeScreens, script.Runner())(nullptr, project, -1);
@@ -320,8 +324,7 @@ void TableWindowScreenshotTest::WritesMenuDesignerScreenshots() {
             QCoreApplication::processEvents();
             const QString name =
                 QString("TV21MenuDesignerForm_%1.png").arg(language == Language::English ? "en" : "tr");
-            QVERIFY2(table.width() <= 1366 && table.height() <= 768, qPrintable(name));
-            if (table.grab().save(QDir(ShotFolder()).filePath(name))) written << name;
+            SaveFittingShot(table, name, written);
         };
         BuiltInTableWindow(WindowId::MenuDesigner, script.Runner())(nullptr, project, -1);
     }

@@ -82,6 +82,15 @@ const MenuEntry kEntries[] = {
     Separator(M::File),
     Item(M::FileExit, M::File, {"&Exit", "&Çıkış"}, "Ctrl+X", Run<&TMainForm::FileExitClick>),
 
+    // Edit: commands every desktop editor has. Their keys are the platform's other standard keys,
+    // because the File and Settings entries already use the Ctrl+letter ones.
+    Menu(M::Edit, M::None, {"&Edit", "Dü&zen"}, R::EditorMode),
+    // Undo, Redo
+    Separator(M::Edit),
+    // Cut, Copy, Paste
+    Separator(M::Edit),
+    // Cross-reference, Replace Operand
+
     Menu(M::Settings, M::None, {"&Settings", "&Ayarlar"}, R::EditorMode),
     Window(W::DiscreteInputs, M::Settings, {"&Discrete Inputs", "&Sayısal Girişler"}, "Ctrl+I"),
     Window(W::DiscreteOutputs, M::Settings, {"Discrete &Outputs", "Sayısal &Çıkışlar"}, "Ctrl+Q"),

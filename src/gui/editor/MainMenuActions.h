@@ -14,6 +14,7 @@ enum class MenuId {
     None,
     // Top level
     File,
+    Edit,
     Settings,
     Diagram,
     View,
@@ -29,6 +30,14 @@ enum class MenuId {
     SearchCoil,
     SaveAs22,
     FileExit,
+    // Edit
+    EditUndo,
+    EditRedo,
+    EditCut,
+    EditCopy,
+    EditPaste,
+    EditCrossReference,
+    EditReplaceOperand,
     // The table windows of the Settings, Data Transfer and Miscellaneous menus: one id per window,
     // in WindowId order (MenuOf, WindowOf).
     FirstWindow,

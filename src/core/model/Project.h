@@ -2,11 +2,13 @@
 // The one project the editor owns for its whole run: the block image, the current file name and
 // the reference image that tells whether anything is unsaved.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "lang/Language.h"
+#include "model/EditHistory.h"
 #include "model/ProjectBlocks.h"
 
 namespace kt7 {
@@ -34,6 +36,15 @@ class Project {
     void TakeReferenceImage();
     bool HasUnsavedChanges() const;
 
+    // Whoever keeps the undo history listens here; windows that get only the project report each
+    // finished change with its step name and merge key (empty: never merges). A copy of the
+    // project has no listener.
+    using EditListener = std::function<void(const StepName& name, const std::string& mergeKey)>;
+    void SetEditListener(EditListener listener) { editListener_ = std::move(listener); }
+    void NoteEdit(const StepName& name, const std::string& mergeKey = {}) {
+        if (editListener_) editListener_(name, mergeKey);
+    }
+
     // Raw bytes of the block image (file order).
     const uint8_t* Bytes() const { return reinterpret_cast<const uint8_t*>(blocks_.get()); }
     uint8_t* Bytes() { return reinterpret_cast<uint8_t*>(blocks_.get()); }
@@ -42,6 +53,7 @@ class Project {
     std::unique_ptr<ProjectBlocks> blocks_;
     std::string fileName_;
     std::vector<uint8_t> reference_;
+    EditListener editListener_;
 };
 
 // Resets the diagram and every parameter table to the defaults of a new project.

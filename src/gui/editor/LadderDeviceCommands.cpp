@@ -7,6 +7,7 @@
 
 #include "device/DeviceConversation.h"
 #include "gui/check/WarningUnit.h"
+#include "gui/editor/EditStepNames.h"
 #include "gui/editor/LadderMain.h"
 
 namespace kt7 {
@@ -106,12 +107,14 @@ void TMainForm::CommSpeedMenuItemClick() {
 
 void TMainForm::CommFastMenuItemClick() {
     project_.Blocks().communicationSpeed = 1;
+    RecordEdit(step::kCommunicationSpeed);
     Action(MenuId::CommFast)->setChecked(true);
     Action(MenuId::CommNormal)->setChecked(false);
 }
 
 void TMainForm::CommNormalMenuItemClick() {
     project_.Blocks().communicationSpeed = 2;
+    RecordEdit(step::kCommunicationSpeed);
     Action(MenuId::CommFast)->setChecked(false);
     Action(MenuId::CommNormal)->setChecked(true);
 }

@@ -24,6 +24,7 @@ bool TMainForm::ReportSaveError(bool ok, const MessageText& error) {
 
 bool TMainForm::OpenProjectFile(const QString& path) {
     const OpenResult result = OpenLadderFile(project_, ToLocalPath(path), dialogs_);
+    if (Succeeded(result)) undo_->Clear();
     // The loaded (or kept) language applies to every caption either way.
     UpdateLanguage();
     return Succeeded(result);
@@ -36,6 +37,7 @@ void TMainForm::FileNewClick() {
         return;
     Initialize_All();
     project_.TakeReferenceImage();
+    undo_->Clear();
 }
 
 void TMainForm::FileOpenClick() {
@@ -53,7 +55,8 @@ void TMainForm::FileSaveClick() {
         return;
     }
     MessageText error;
-    ReportSaveError(SaveWithBackup(project_, &error), error);
+    // Typing on after a save starts a new step, so undo can return to the saved state.
+    if (ReportSaveError(SaveWithBackup(project_, &error), error)) undo_->Seal();
     UpdateMainFormCaption();
 }
 
@@ -61,7 +64,7 @@ void TMainForm::FileSaveAsClick() {
     const QString path = services_.chooseFile(this, true);
     if (path.isEmpty()) return;
     MessageText error;
-    ReportSaveError(SaveFile(project_, ToLocalPath(path), kVersion24, &error), error);
+    if (ReportSaveError(SaveFile(project_, ToLocalPath(path), kVersion24, &error), error)) undo_->Seal();
     UpdateMainFormCaption();
 }
 

@@ -13,6 +13,8 @@
 #include "check/Warnings.h"
 #include "gui/about/SplashUnit.h"
 #include "gui/check/WarningUnit.h"
+#include "gui/editor/EditStepNames.h"
+#include "gui/editor/WindowEditWatcher.h"
 #include "gui/sim/SimulationPanel.h"
 #include "lang/CodePage1254.h"
 #include "model/DiagramDisplay.h"
@@ -88,6 +90,10 @@ TMainForm::TMainForm(EditorServices services, QStringList arguments, QWidget* pa
     });
     grid_->SetSimulationStateSource([this](int line) { return simulationPanel_->LineState(line); });
 
+    undo_ = new ProjectUndoStack(project_, this);
+    connect(undo_, &ProjectUndoStack::Changed, this, &TMainForm::UpdateUndoItems);
+    project_.SetEditListener(
+        [this](const StepName& name, const std::string& mergeKey) { RecordEdit(name, mergeKey); });
     BuildPickers();
     BuildMenus();
     ConnectGrid();
@@ -98,6 +104,7 @@ TMainForm::TMainForm(EditorServices services, QStringList arguments, QWidget* pa
     // Start-up: a new project with every default, counted as saved; no search remembered.
     Initialize_All();
     project_.TakeReferenceImage();
+    undo_->Clear();
     grid_->SelectCell({1, 1});
 
     timer3_.setInterval(50);
@@ -113,6 +120,7 @@ TMainForm::~TMainForm() {
     // The grid outlives this part of the window: a comment editor still open would commit into a
     // window that is already gone when the closing window hands the focus on.
     disconnect(grid_, nullptr, this, nullptr);
+    project_.SetEditListener(nullptr);
     delete splash_;
 }
 
@@ -190,6 +198,12 @@ void TMainForm::ApplyEntryState(const MenuEntry& entry, QAction* action) {
             enabled = false;
             action->setVisible(false);
             break;
+        case EnabledRule::UndoStep:
+            enabled = undo_->CanUndo();
+            break;
+        case EnabledRule::RedoStep:
+            enabled = undo_->CanRedo();
+            break;
     }
     // While a device conversation runs the menus that could change the project are closed.
     if (busy_ && entry.parent == MenuId::None && entry.id != MenuId::View) enabled = false;
@@ -211,13 +225,17 @@ void TMainForm::BuildPickers() {
     connect(coilPicker_, &OperandPicker::OperandChosen, this, &TMainForm::OnCoilOperand);
     connect(coilPicker_, &OperandPicker::CommandChosen, this, &TMainForm::OnPickerCommand);
     connect(coilPicker_, &OperandPicker::CoilTypeChosen, this, [this](int kind, int type) {
-        if (SetCoilType(project_.Diagram(), grid_->CurrentCell().row, kind, type)) RefreshDiagram();
+        if (!SetCoilType(project_.Diagram(), grid_->CurrentCell().row, kind, type)) return;
+        RecordEdit(step::kCoilType);
+        RefreshDiagram();
     });
     connect(linkPicker_, &LinkPicker::ShapeChosen, this, [this](int shape) {
         const GridPosition cell = grid_->CurrentCell();
-        if (IsLinkColumn(cell.column) &&
-            SetLink(project_.Diagram(), LinkIndexOfColumn(cell.column), cell.row, shape))
-            RefreshDiagram();
+        if (!IsLinkColumn(cell.column) ||
+            !SetLink(project_.Diagram(), LinkIndexOfColumn(cell.column), cell.row, shape))
+            return;
+        RecordEdit(step::kSetLink);
+        RefreshDiagram();
     });
     // Closing a picker ends find mode, whatever was chosen.
     connect(contactPicker_->Menu(), &QMenu::aboutToHide, this, [this] { contactFind_ = false; });
@@ -250,7 +268,14 @@ void TMainForm::RunMenuEntry(const MenuEntry& entry) {
 
 void TMainForm::OpenTableWindow(WindowId id, int argument) {
     if (const TableWindowOpener opener = services_.tableWindow(id)) {
-        opener(this, project_, argument);
+        const StepName name = WindowStepName(id);
+        {
+            const WindowEditWatcher watcher(
+                [this, &name](const std::string& mergeKey) { RecordEdit(name, mergeKey); });
+            opener(this, project_, argument);
+        }
+        // Whatever the window changed that no step holds yet.
+        RecordEdit(name);
         RefreshDiagram();
     }
 }
@@ -275,6 +300,7 @@ void TMainForm::UpdateLanguage() {
         if (QAction* action = Action(entry.id))
             action->setText(QString::fromUtf8(entry.caption.In(language)));
     }
+    UpdateUndoItems();
     contactPicker_->Retranslate(language);
     simulationPanel_->UpdateLanguage();
     coilPicker_->Retranslate(language);
@@ -301,11 +327,14 @@ void TMainForm::UpdateQtTranslation() {
 
 void TMainForm::SetLanguage(Language language) {
     project_.Blocks().language = LanguageFlag(language);
+    // The interface language is saved with the project but is no edit that undo takes back.
+    undo_->Adopt();
     UpdateLanguage();
 }
 
 void TMainForm::SetDiagramSymbols(int symbols) {
     project_.Blocks().diagramSymbols = symbols;
+    RecordEdit(step::kDiagramSymbols);
     RefreshDiagram();
 }
 
@@ -325,7 +354,12 @@ void TMainForm::SetSimulationStateSource(LadderDrawGrid::SimulationStateSource s
 
 void TMainForm::OnCellSelected(GridPosition cell) {
     wire_.Select(project_.Diagram(), cell, grid_->WireDrawing() && !simulation_);
-    if (grid_->WireDrawing()) RefreshDiagram();
+    if (!grid_->WireDrawing()) {
+        ++wireStroke_;
+        return;
+    }
+    RecordEdit(step::kDrawWire, "wire" + std::to_string(wireStroke_));
+    RefreshDiagram();
 }
 
 void TMainForm::OpenContactPicker(QPoint globalPos, bool findMode) {
@@ -378,11 +412,13 @@ void TMainForm::OnDoubleClick(GridPosition cell) {
 void TMainForm::OnDelete() {
     if (simulation_) return;
     DeleteRange(project_.Diagram(), grid_->AnchorCell(), grid_->CurrentCell());
+    RecordEdit(step::kDelete);
     RefreshDiagram();
 }
 
 void TMainForm::OnCommentEdited(int line, const QString& text) {
     SetLineComment(project_.Diagram(), line, Utf8ToCp1254(text.left(kCommentMaxLength).toStdString()));
+    RecordEdit(step::kLineComment, "comment" + std::to_string(line));
     RefreshDiagram();
 }
 
@@ -394,9 +430,11 @@ void TMainForm::OnContactOperand(int kind, int number) {
         return;
     }
     const GridPosition cell = grid_->CurrentCell();
-    if (IsContactColumn(cell.column) &&
-        SetContact(project_.Diagram(), ContactIndexOfColumn(cell.column), cell.row, kind, number))
-        RefreshDiagram();
+    if (!IsContactColumn(cell.column) ||
+        !SetContact(project_.Diagram(), ContactIndexOfColumn(cell.column), cell.row, kind, number))
+        return;
+    RecordEdit(step::kSetContact);
+    RefreshDiagram();
 }
 
 void TMainForm::OnCoilOperand(int kind, int number) {
@@ -406,7 +444,9 @@ void TMainForm::OnCoilOperand(int kind, int number) {
         FindNextCoil();
         return;
     }
-    if (SetCoil(project_.Diagram(), grid_->CurrentCell().row, kind, number)) RefreshDiagram();
+    if (!SetCoil(project_.Diagram(), grid_->CurrentCell().row, kind, number)) return;
+    RecordEdit(step::kSetCoil);
+    RefreshDiagram();
 }
 
 void TMainForm::OnPickerCommand(PickerCommand command) {
@@ -417,9 +457,11 @@ void TMainForm::OnPickerCommand(PickerCommand command) {
     switch (command) {
         case PickerCommand::Inverter:
             if (contact) SetContact(diagram, k, cell.row, kInverter, 0);
+            RecordEdit(step::kSetContact);
             break;
         case PickerCommand::Link:
             if (contact) SetContact(diagram, k, cell.row, kLink, 0);
+            RecordEdit(step::kSetContact);
             break;
         case PickerCommand::NormallyOpen:
         case PickerCommand::NormallyClosed:
@@ -428,9 +470,11 @@ void TMainForm::OnPickerCommand(PickerCommand command) {
             if (contact)
                 SetContactVariant(diagram, k, cell.row,
                                   static_cast<int>(command) - static_cast<int>(PickerCommand::NormallyOpen));
+            RecordEdit(step::kContactType);
             break;
         case PickerCommand::DeleteContact:
             if (contact) DeleteContact(diagram, k, cell.row);
+            RecordEdit(step::kDeleteContact);
             break;
         case PickerCommand::InsertLine:
             InsertLineClick();
@@ -440,17 +484,22 @@ void TMainForm::OnPickerCommand(PickerCommand command) {
             break;
         case PickerCommand::DeleteCoil:
             DeleteCoil(diagram, cell.row);
+            RecordEdit(step::kDeleteCoil);
             break;
     }
     RefreshDiagram();
 }
 
 void TMainForm::InsertLineClick() {
-    if (InsertLine(project_.Diagram(), grid_->CurrentCell().row, dialogs_)) RefreshDiagram();
+    if (!InsertLine(project_.Diagram(), grid_->CurrentCell().row, dialogs_)) return;
+    RecordEdit(step::kInsertLine);
+    RefreshDiagram();
 }
 
 void TMainForm::DeleteLineClick() {
-    if (DeleteLine(project_.Diagram(), grid_->CurrentCell().row, dialogs_)) RefreshDiagram();
+    if (!DeleteLine(project_.Diagram(), grid_->CurrentCell().row, dialogs_)) return;
+    RecordEdit(step::kDeleteLine);
+    RefreshDiagram();
 }
 
 // --- searches -----------------------------------------------------------------------------------

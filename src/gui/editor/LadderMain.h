@@ -1,8 +1,8 @@
 #pragma once
 // The main window: the diagram grid, the Editor/Simulation buttons, the warnings indicator, the
 // download progress, the main menu and every command that the menu and the grid start. The window
-// itself lives in LadderMain.cpp, the project-file commands in LadderFileCommands.cpp and the
-// device commands in LadderDeviceCommands.cpp.
+// itself lives in LadderMain.cpp, the project-file commands in LadderFileCommands.cpp, the device
+// commands in LadderDeviceCommands.cpp and undo and redo in LadderUndoCommands.cpp.
 
 #include <QMainWindow>
 #include <QStringList>
@@ -13,6 +13,7 @@
 #include "gui/editor/LadderDrawGrid.h"
 #include "gui/editor/LadderPickers.h"
 #include "gui/editor/MainMenuActions.h"
+#include "gui/editor/ProjectUndoStack.h"
 #include "gui/lang/LadderMessage.h"
 #include "model/DiagramEditing.h"
 #include "model/Project.h"
@@ -97,6 +98,14 @@ class TMainForm : public QMainWindow {
     void CommFastMenuItemClick();
     void CommNormalMenuItemClick();
 
+    // Undo and redo (LadderUndoCommands.cpp).
+    void UndoClick();
+    void RedoClick();
+    // Records what a command changed in the project as one undo step called `name`; consecutive
+    // steps with the same non-empty `mergeKey` become one. When nothing changed there is no step.
+    void RecordEdit(const StepName& name, const std::string& mergeKey = {});
+    ProjectUndoStack* UndoStack() const { return undo_; }
+
     // The simulation panel: it owns the simulator's image and the 100 ms clock.
     SimulationPanel* Panel() const { return simulationPanel_; }
     const SimulationImage& Simulation() const;
@@ -144,6 +153,10 @@ class TMainForm : public QMainWindow {
     void OpenContactPicker(QPoint globalPos, bool findMode);
     void OpenCoilPicker(QPoint globalPos, bool findMode);
     void RunDeviceDownload(int mode);
+    // The Undo and Redo items name their steps.
+    void UpdateUndoItems();
+    // After an undo or redo: the window shows the project as it now is.
+    void ShowUndoneProject();
 
     EditorServices services_;
     Project project_;
@@ -175,6 +188,9 @@ class TMainForm : public QMainWindow {
     bool simulation_ = false;
     bool busy_ = false;
     GridPosition savedSelection_{1, 1};
+
+    ProjectUndoStack* undo_ = nullptr;
+    int wireStroke_ = 0;  // Shift walks that draw wires, each one undo step
 
     SimulationPanel* simulationPanel_ = nullptr;
     QTimer timer3_;

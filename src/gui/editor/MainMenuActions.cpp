@@ -1,5 +1,6 @@
 #include "gui/editor/MainMenuActions.h"
 
+#include "gui/editor/EditStepNames.h"
 #include "gui/editor/LadderMain.h"
 #include "gui/statemachine/StateDiagramView.h"
 #include "gui/statemachine/StateDiagramWindow.h"
@@ -31,6 +32,7 @@ void OpenWindow(TMainForm& form, const MenuEntry& entry) {
 
 void SelectPort(TMainForm& form, const MenuEntry& entry) {
     form.CurrentProject().Blocks().comPort = ComPortOf(entry.id);
+    form.RecordEdit(step::kCommunicationPort);
 }
 
 void LadderSymbols(TMainForm& form, const MenuEntry&) {
@@ -52,8 +54,9 @@ void English(TMainForm& form, const MenuEntry&) {
 constexpr MenuEntry Menu(M id, M parent, BilingualText caption, R rule = R::Always) {
     return {id, parent, K::Menu, caption, "", rule};
 }
-constexpr MenuEntry Item(M id, M parent, BilingualText caption, const char* shortcut, MenuHandler handler) {
-    return {id, parent, K::Item, caption, shortcut, R::Always, handler};
+constexpr MenuEntry Item(M id, M parent, BilingualText caption, const char* shortcut, MenuHandler handler,
+                         R rule = R::Always) {
+    return {id, parent, K::Item, caption, shortcut, rule, handler};
 }
 // An item that opens a table window; `rule` Hidden for the two windows no command shows.
 constexpr MenuEntry Window(W window, M parent, BilingualText caption, const char* shortcut,
@@ -85,7 +88,10 @@ const MenuEntry kEntries[] = {
     // Edit: commands every desktop editor has. Their keys are the platform's other standard keys,
     // because the File and Settings entries already use the Ctrl+letter ones.
     Menu(M::Edit, M::None, {"&Edit", "Dü&zen"}, R::EditorMode),
-    // Undo, Redo
+    Item(M::EditUndo, M::Edit, {"&Undo", "&Geri Al"}, "Alt+Backspace", Run<&TMainForm::UndoClick>,
+         R::UndoStep),
+    Item(M::EditRedo, M::Edit, {"&Redo", "Y&inele"}, "Shift+Alt+Backspace", Run<&TMainForm::RedoClick>,
+         R::RedoStep),
     Separator(M::Edit),
     // Cut, Copy, Paste
     Separator(M::Edit),

@@ -86,6 +86,8 @@ enum class EnabledRule {
     SimulationMode,  // enabled only while the simulator runs
     TableWindow,     // enabled when the entry's window is part of the build
     Hidden,          // never shown, never enabled
+    UndoStep,        // enabled while the history has a step to undo
+    RedoStep,        // enabled while the history has a step to redo
 };
 
 class TMainForm;

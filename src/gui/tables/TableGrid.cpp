@@ -106,11 +106,7 @@ TableGridModel::TableGridModel(Project& project, const TableFields& table,
                                QObject* parent)
     : QAbstractTableModel(parent), project_(project), table_(table), columns_(columns) {
     for (const RowOperation& operation : table_.operations)
-        operationItems_.push_back(operation.caption
-                                      ? BilingualText{MessageString(*operation.caption, Language::English),
-                                                      MessageString(*operation.caption, Language::Turkish)}
-                                  : operation.label ? *operation.label
-                                                    : BilingualText{operation.name, operation.name});
+        operationItems_.push_back(OperationCaption(operation));
     std::vector<TableGridRow> rows;
     for (int number = 1; number <= table_.count; ++number)
         rows.push_back({number, "", rowName ? rowName(number) : table_.name + std::to_string(number)});
@@ -204,6 +200,13 @@ std::span<const BilingualText> TableGridModel::Choices(const QModelIndex& index)
                              : field->choices;
 }
 
+BilingualText OperationCaption(const RowOperation& operation) {
+    return operation.caption ? BilingualText{MessageString(*operation.caption, Language::English),
+                                             MessageString(*operation.caption, Language::Turkish)}
+           : operation.label ? *operation.label
+                             : BilingualText{operation.name, operation.name};
+}
+
 EditMask TableGridModel::Mask(const QModelIndex& index) const {
     return columns_[index.column()].mask(project_.Blocks(), rows_[index.row()].number);
 }
@@ -222,7 +225,7 @@ bool TableGridModel::setData(const QModelIndex& index, const QVariant& value, in
 void TableGridModel::Toggle(const QModelIndex& index) {
     const TableField* field = Field(index);
     if (field->toggle) {
-        Report(field->toggle(project_.Blocks(), rows_[index.row()].number));
+        Report(index, field->toggle(project_.Blocks(), rows_[index.row()].number));
         return;
     }
     const std::span<const BilingualText> items = field->choices;
@@ -232,11 +235,15 @@ void TableGridModel::Toggle(const QModelIndex& index) {
 
 bool TableGridModel::Apply(const QModelIndex& index, const std::string& typed) {
     const TableEdit edit = Field(index)->set(project_.Blocks(), rows_[index.row()].number, typed);
-    Report(edit);
+    Report(index, edit);
     return !edit.IsRefused();
 }
 
-void TableGridModel::Report(const TableEdit& edit) {
+void TableGridModel::Report(const QModelIndex& index, const TableEdit& edit) {
+    // Each stored value is one undo step; entries into one cell merge.
+    const TableGridRow& row = rows_[index.row()];
+    project_.NoteEdit(columns_[index.column()].header, std::string(table_.name) + std::to_string(row.number) +
+                                                           ":" + Field(index)->name + row.fieldSuffix);
     UpdateCells();
     if (onEdit) onEdit(edit);
 }

@@ -43,6 +43,9 @@ struct TableGridRow {
 // The input mask of a QLineEdit for a masked number: optional digits around the separator.
 QString InputMask(const EditMask& mask);
 
+// The item that chooses a row operation in a grid's list.
+BilingualText OperationCaption(const RowOperation& operation);
+
 enum class CellEditor { None, Text, Number, List, Toggle };
 
 class TableGridModel : public QAbstractTableModel {
@@ -89,7 +92,7 @@ class TableGridModel : public QAbstractTableModel {
 
   private:
     bool Apply(const QModelIndex& index, const std::string& typed);
-    void Report(const TableEdit& edit);
+    void Report(const QModelIndex& index, const TableEdit& edit);
 
     Project& project_;
     const TableFields& table_;

@@ -121,6 +121,7 @@ int TTableForm::AddViewPage(QWidget* view) {
 
 void TTableForm::RunOperation(int number, const RowOperation& operation, std::string_view argument) {
     operation.run(project_.Blocks(), number, argument, dialogs_);
+    project_.NoteEdit(OperationCaption(operation));
     UpdateCells();
 }
 

@@ -113,13 +113,14 @@ void UndoRedoTest::DiagramEditByKeysAndMenu() {
 void UndoRedoTest::TableWindowEditsAfterTheWindowClosed() {
     auto& inputs = form->CurrentProject().Blocks().discreteInputs;
     const std::string comment = inputs[1].ladderComment.Get();
+    const int32_t filterOn = inputs[1].filterOn, filterOff = inputs[5].filterOff;
     script->act = [](TTableForm& table) {
         const int ladderComment = test::ColumnOf(table, "Ladder Comment (LC)");
-        const int filterOn = test::ColumnOf(table, "FtON");
+        const int filterOnColumn = test::ColumnOf(table, "FtON");
         // Two entries into one cell are one step; the other cell is another.
         QVERIFY(test::EnterValue(table, 1, ladderComment, "Sto", true));
         QVERIFY(test::EnterValue(table, 1, ladderComment, "Stop", true));
-        QVERIFY(test::EnterValue(table, 1, filterOn, "1.00", true));
+        QVERIFY(test::EnterValue(table, 1, filterOnColumn, "1.00", true));
     };
     QTest::keySequence(form.get(), QKeySequence("Ctrl+I"));
     QCOMPARE(inputs[1].ladderComment.Get(), std::string("Stop"));
@@ -128,7 +129,7 @@ void UndoRedoTest::TableWindowEditsAfterTheWindowClosed() {
     QCOMPARE(UndoText(), QString("&Undo FtON"));
 
     QTest::keyClick(form->Grid(), Qt::Key_Backspace, Qt::AltModifier);
-    QCOMPARE(inputs[1].filterOn, 0);
+    QCOMPARE(inputs[1].filterOn, filterOn);
     QCOMPARE(UndoText(), QString("&Undo Ladder Comment (LC)"));
     QTest::keyClick(form->Grid(), Qt::Key_Backspace, Qt::AltModifier);
     QCOMPARE(inputs[1].ladderComment.Get(), comment);
@@ -155,11 +156,11 @@ void UndoRedoTest::TableWindowEditsAfterTheWindowClosed() {
     QCOMPARE(baudRate, savedBaudRate);
 
     // Whatever a window changed without any event of its own is one step when it closes.
-    script->act = [&inputs](TTableForm&) { inputs[5].filterOff = 7; };
+    script->act = [&inputs](TTableForm&) { inputs[5].filterOff += 1; };
     QTest::keySequence(form.get(), QKeySequence("Ctrl+I"));
     QCOMPARE(UndoText(), QString("&Undo Discrete Inputs"));
     QTest::keyClick(form->Grid(), Qt::Key_Backspace, Qt::AltModifier);
-    QCOMPARE(inputs[5].filterOff, 0);
+    QCOMPARE(inputs[5].filterOff, filterOff);
 }
 
 void UndoRedoTest::NewClearsAndSimulationLocks() {

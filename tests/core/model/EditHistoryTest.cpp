@@ -50,12 +50,15 @@ TEST_F(EditHistoryTest, UndoAndRedoOfMixedEditsRestoreEveryImage) {
         [](Project& p, test::RecordingDialogs&) { SetLineComment(p.Diagram(), 2, "pump"); },
         [](Project& p, test::RecordingDialogs&) { SetTableField(p, "DIn3", "LadderComment", "Start"); },
         [](Project& p, test::RecordingDialogs&) { p.Blocks().diagramSymbols = 1; },
-        [](Project& p, test::RecordingDialogs& d) { DeleteLine(p.Diagram(), 1, d); },
+        [](Project& p, test::RecordingDialogs& d) {
+            d.answers.push_back(kResultFirst);  // yes, delete the line
+            DeleteLine(p.Diagram(), 1, d);
+        },
     };
     std::vector<std::vector<uint8_t>> images{ImageOf(*project)};
     for (const auto& edit : edits) {
         edit(*project, dialogs);
-        ASSERT_EQ(Record(), Recorded::Added);
+        ASSERT_EQ(Record(), Recorded::Added) << "edit " << images.size();
         images.push_back(ImageOf(*project));
     }
     for (size_t step = edits.size(); step > 0; --step) {
@@ -107,15 +110,17 @@ TEST_F(EditHistoryTest, StepsMergeOnlyWhenConsecutiveWithTheSameKey) {
     }
 }
 
-TEST_F(EditHistoryTest, TypingBackToTheStartLeavesNoStep) {
+TEST_F(EditHistoryTest, ChangingBackToTheStartLeavesNoStep) {
     SetContact(diagram, 1, 1, kDIn, 1);
     Record();
-    SetLineComment(diagram, 4, "x");
-    EXPECT_EQ(Record("comment4"), Recorded::Added);
-    SetLineComment(diagram, 4, "");
-    EXPECT_EQ(Record("comment4"), Recorded::MergedAway);
+    project->Blocks().diagramSymbols = 1;
+    EXPECT_EQ(Record("symbols"), Recorded::Added);
+    project->Blocks().diagramSymbols = 0;
+    EXPECT_EQ(Record("symbols"), Recorded::MergedAway);
     EXPECT_EQ(history.Count(), 1u);
-    EXPECT_EQ(Record("comment4"), Recorded::Nothing);
+    EXPECT_EQ(Record("symbols"), Recorded::Nothing);
+    history.Undo(project->Bytes());
+    EXPECT_FALSE(project->HasUnsavedChanges());
 }
 
 TEST_F(EditHistoryTest, NewStepDropsTheStepsToRedo) {
@@ -178,7 +183,8 @@ TEST_F(EditHistoryTest, MemoryFollowsTheBytesChangedNotTheProjectSize) {
     const size_t oneCell = history.StoredBytes() - empty;
     EXPECT_LT(oneCell, 1024u);
     // 1 000 steps of ordinary editing: cells, coils, comments, table cells, line shifts.
-    for (int step = 0; step < 1000; ++step) {
+    for (int step = 0; history.Count() < 1000; ++step) {
+        ASSERT_LT(step, 2000) << "too few edits changed anything";
         const int line = 1 + step % 40;
         switch (step % 5) {
             case 0:
@@ -197,8 +203,10 @@ TEST_F(EditHistoryTest, MemoryFollowsTheBytesChangedNotTheProjectSize) {
             case 4:
                 if (step % 2 == 0)
                     InsertLine(diagram, line, dialogs);
-                else
+                else {
+                    dialogs.answers.push_back(kResultFirst);
                     DeleteLine(diagram, line, dialogs);
+                }
                 break;
         }
         Record();

@@ -27,37 +27,30 @@ void FillDiagram(LadderDiagram& diagram) {
 void BM_RecordOneCell(benchmark::State& state) {
     Project project;
     EditHistory history(project.Bytes(), sizeof(ProjectBlocks));
-    size_t before = history.StoredBytes();
-    size_t stepBytes = 0;
     int number = 0;
     for (auto _ : state) {
         SetContact(project.Diagram(), 3, 100, kDIn, 1 + number++ % 16);
         history.Record(project.Bytes(), {"Set Contact", "Kontak Yerleştir"});
-        stepBytes = history.StoredBytes() - before;
-        before = history.StoredBytes();
     }
-    state.counters["bytes_per_step"] = static_cast<double>(stepBytes);
+    state.counters["bytes_per_step"] = static_cast<double>(history.NextUndo()->StoredBytes());
 }
 BENCHMARK(BM_RecordOneCell);
 
 void BM_RecordInsertLineOfFullDiagram(benchmark::State& state) {
     Project project;
     FillDiagram(project.Diagram());
+    const LadderDiagram full = project.Diagram();
     NoDialogs dialogs;
     EditHistory history(project.Bytes(), sizeof(ProjectBlocks));
-    size_t stepBytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        // Room for the next line: the last line is emptied outside the timing.
-        DeleteLine(project.Diagram(), kLineCount, dialogs);
+        project.Diagram() = full;  // every line used again, outside the timing
         history.Adopt(project.Bytes());
-        const size_t before = history.StoredBytes();
         InsertLine(project.Diagram(), 1, dialogs);
         state.ResumeTiming();
         history.Record(project.Bytes(), {"Insert Line", "Satır Ekle"});
-        stepBytes = history.StoredBytes() - before;
     }
-    state.counters["bytes_per_step"] = static_cast<double>(stepBytes);
+    state.counters["bytes_per_step"] = static_cast<double>(history.NextUndo()->StoredBytes());
 }
 BENCHMARK(BM_RecordInsertLineOfFullDiagram);
 

@@ -1,8 +1,8 @@
 #pragma once
 // The main window: the diagram grid, the Editor/Simulation buttons, the warnings indicator, the
 // download progress, the main menu and every command that the menu and the grid start. The window
-// itself lives in LadderMain.cpp, the project-file commands in LadderFileCommands.cpp and the
-// device commands in LadderDeviceCommands.cpp.
+// itself lives in LadderMain.cpp, the project-file commands in LadderFileCommands.cpp, the
+// device commands in LadderDeviceCommands.cpp and the operand commands in LadderOperandCommands.cpp.
 
 #include <QMainWindow>
 #include <QStringList>
@@ -16,6 +16,7 @@
 #include "gui/lang/LadderMessage.h"
 #include "model/DiagramEditing.h"
 #include "model/Project.h"
+#include "model/ReplaceOperand.h"
 
 class QLabel;
 class QProgressBar;
@@ -87,6 +88,17 @@ class TMainForm : public QMainWindow {
     void FileSaveAsClick();
     void SaveAs22Click();
     void FileExitClick();
+
+    // Operand commands (LadderOperandCommands.cpp).
+    void CrossReferenceClick();
+    void ReplaceOperandClick();
+    // The Replace Operand dialog with `operand` as the old operand.
+    void ReplaceOperandDialog(const QString& operand);
+    // The one edit of a replacement: every place of `from` gets `to`, or a refusal is shown and
+    // nothing changes.
+    bool ReplaceOperandEverywhere(const DiagramOperand& from, const DiagramOperand& to);
+    // Selects a diagram cell and scrolls it into view.
+    void GoToCell(GridPosition cell);
 
     // Device commands (LadderDeviceCommands.cpp).
     void DownloadMenuItemClick();

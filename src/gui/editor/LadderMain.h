@@ -1,8 +1,8 @@
 #pragma once
 // The main window: the diagram grid, the Editor/Simulation buttons, the warnings indicator, the
 // download progress, the main menu and every command that the menu and the grid start. The window
-// itself lives in LadderMain.cpp, the project-file commands in LadderFileCommands.cpp, the device
-// commands in LadderDeviceCommands.cpp and undo and redo in LadderUndoCommands.cpp.
+// itself lives in LadderMain.cpp, its command groups in the Ladder*Commands.cpp files named after
+// them (files, device, undo, operands, ...).
 
 #include <QMainWindow>
 #include <QStringList>
@@ -17,6 +17,7 @@
 #include "gui/lang/LadderMessage.h"
 #include "model/DiagramEditing.h"
 #include "model/Project.h"
+#include "model/ReplaceOperand.h"
 
 class QLabel;
 class QProgressBar;
@@ -88,6 +89,17 @@ class TMainForm : public QMainWindow {
     void FileSaveAsClick();
     void SaveAs22Click();
     void FileExitClick();
+
+    // Operand commands (LadderOperandCommands.cpp).
+    void CrossReferenceClick();
+    void ReplaceOperandClick();
+    // The Replace Operand dialog with `operand` as the old operand.
+    void ReplaceOperandDialog(const QString& operand);
+    // The one edit of a replacement: every place of `from` gets `to`, or a refusal is shown and
+    // nothing changes.
+    bool ReplaceOperandEverywhere(const DiagramOperand& from, const DiagramOperand& to);
+    // Selects a diagram cell and scrolls it into view.
+    void GoToCell(GridPosition cell);
 
     // Device commands (LadderDeviceCommands.cpp).
     void DownloadMenuItemClick();

@@ -95,7 +95,10 @@ const MenuEntry kEntries[] = {
     Separator(M::Edit),
     // Cut, Copy, Paste
     Separator(M::Edit),
-    // Cross-reference, Replace Operand
+    Item(M::EditCrossReference, M::Edit, {"Cross-Re&ference...", "Çapraz Re&ferans..."}, "",
+         Run<&TMainForm::CrossReferenceClick>),
+    Item(M::EditReplaceOperand, M::Edit, {"Replace &Operand...", "Operand &Değiştir..."}, "",
+         Run<&TMainForm::ReplaceOperandClick>),
 
     Menu(M::Settings, M::None, {"&Settings", "&Ayarlar"}, R::EditorMode),
     Window(W::DiscreteInputs, M::Settings, {"&Discrete Inputs", "&Sayısal Girişler"}, "Ctrl+I"),

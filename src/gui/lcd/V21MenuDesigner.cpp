@@ -181,6 +181,12 @@ int TV21MenuDesignerForm::Level() const {
     return std::clamp(TabSet->currentIndex() + 1, 1, kMenuLevelCount);
 }
 
+void TV21MenuDesignerForm::SelectRow(int row) {
+    if (row < 1 || row > kMenuLevelCount * kMenuLineCount) return;
+    TabSet->setCurrentIndex((row - 1) / kMenuLineCount);
+    TTableForm::SelectRow((row - 1) % kMenuLineCount + 1);
+}
+
 void TV21MenuDesignerForm::ShowLevel(int level) {
     std::vector<TableGridRow> screen = {{level, "", ""}};
     PasswordGrid->Model()->SetRows(std::move(screen));

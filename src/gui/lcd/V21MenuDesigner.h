@@ -25,6 +25,9 @@ class TV21MenuDesignerForm : public TTableForm {
 
     // The level shown, 1 … 3.
     int Level() const;
+    // Shows the line of menu-line row `row` (line k of level L is row (L − 1) × 32 + k); other
+    // numbers keep the first line of level 1.
+    void SelectRow(int row);
     // The menu line the preview shows, 1 … 32; 0: the password screen.
     int PreviewLine() const { return previewLine_; }
     bool WalkingThrough() const { return !walk_.empty(); }

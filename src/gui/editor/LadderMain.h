@@ -88,6 +88,12 @@ class TMainForm : public QMainWindow {
     void SaveAs22Click();
     void FileExitClick();
 
+    // Line clipboard commands (LadderClipboardCommands.cpp): the selected whole lines as text on
+    // the system clipboard; Paste inserts at the cursor's line.
+    void CutLinesClick();
+    void CopyLinesClick();
+    void PasteLinesClick();
+
     // Device commands (LadderDeviceCommands.cpp).
     void DownloadMenuItemClick();
     void EraseSoftwareMenuItemClick();
@@ -144,6 +150,8 @@ class TMainForm : public QMainWindow {
     void OpenContactPicker(QPoint globalPos, bool findMode);
     void OpenCoilPicker(QPoint globalPos, bool findMode);
     void RunDeviceDownload(int mode);
+    // Moves range and cursor after a line command; the cursor becomes where the next wire starts.
+    void SetLineSelection(GridPosition anchor, GridPosition cursor);
 
     EditorServices services_;
     Project project_;

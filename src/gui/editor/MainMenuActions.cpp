@@ -87,7 +87,11 @@ const MenuEntry kEntries[] = {
     Menu(M::Edit, M::None, {"&Edit", "Dü&zen"}, R::EditorMode),
     // Undo, Redo
     Separator(M::Edit),
-    // Cut, Copy, Paste
+    Item(M::EditCut, M::Edit, {"Cu&t Lines", "Satırları &Kes"}, "Shift+Del", Run<&TMainForm::CutLinesClick>),
+    Item(M::EditCopy, M::Edit, {"&Copy Lines", "Satırları K&opyala"}, "Ctrl+Ins",
+         Run<&TMainForm::CopyLinesClick>),
+    Item(M::EditPaste, M::Edit, {"&Paste Lines", "Satırları Ya&pıştır"}, "Shift+Ins",
+         Run<&TMainForm::PasteLinesClick>),
     Separator(M::Edit),
     // Cross-reference, Replace Operand
 

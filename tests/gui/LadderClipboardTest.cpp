@@ -151,8 +151,10 @@ void LadderClipboardTest::DraggedCellsAndLineNumbersSelectTheirLines() {
 void LadderClipboardTest::CutMovesTheFollowingLinesUp() {
     const auto before = std::make_unique<LadderDiagram>(Diagram());
     ClickNumber(2);
+    QTest::keyPress(Grid(), Qt::Key_Shift);  // held while extending, as a user does
     ClickNumber(4, Qt::ShiftModifier);
     Press(Qt::Key_Delete, Qt::ShiftModifier);
+    QTest::keyRelease(Grid(), Qt::Key_Shift);
     QVERIFY(QGuiApplication::clipboard()->text().contains("Tmr1:RISE"));
     QCOMPARE(Diagram().Contact(1, 1).kind, kDIn);  // line 1 stays
     QCOMPARE(Diagram().Contact(1, 2).kind, kDIn);  // old line 5 ...
@@ -188,6 +190,7 @@ void LadderClipboardTest::TextFromAnotherEditorPastesAtTheCursor() {
 }
 
 void LadderClipboardTest::MalformedClipboardTextIsRefusedWithAMessage() {
+    form->SetLanguage(Language::English);
     form->CurrentProject().TakeReferenceImage();
     const char* texts[] = {"", "Pump control", "KT7 ladder lines, format 1\n. . . . . . . . . . DIn1 \"\"\n"};
     const char* expected[] = {"no diagram lines", "first line must be",

@@ -173,6 +173,7 @@ void LadderDrawGrid::MoveCurrent(GridPosition cell, bool extend) {
     const bool changed = !(cell == current_);
     current_ = cell;
     if (!extend || !rangeSelection_) anchor_ = cell;
+    anchorBeforeShift_ = anchor_;
     EnsureVisible(cell);
     viewport()->update();
     if (changed || !extend) emit CellSelected(cell);
@@ -180,15 +181,16 @@ void LadderDrawGrid::MoveCurrent(GridPosition cell, bool extend) {
 
 void LadderDrawGrid::SetSelection(GridPosition anchor, GridPosition cursor) {
     if (!anchor.IsValid() || !cursor.IsValid() || anchor.column == 0 || cursor.column == 0) return;
-    anchor_ = anchor;
+    anchor_ = anchorBeforeShift_ = anchor;
     current_ = cursor;
     EnsureVisible(cursor);
     viewport()->update();
 }
 
 void LadderDrawGrid::SelectLinesTo(int line, bool extend) {
+    const int anchorLine = extend ? LineAnchor().row : line;
     SetWireDrawing(false);  // choosing lines never draws a wire, Shift or not
-    anchor_ = GridPosition{kCommentColumn, extend ? anchor_.row : line};
+    anchor_ = anchorBeforeShift_ = GridPosition{kCommentColumn, anchorLine};
     current_ = GridPosition{1, line};
     EnsureVisible(current_);
     viewport()->update();
@@ -202,6 +204,7 @@ bool LadderDrawGrid::InSelection(int column, int row) const {
 }
 
 void LadderDrawGrid::SetWireDrawing(bool on) {
+    if (on && !wireDrawing_) anchorBeforeShift_ = anchor_;
     wireDrawing_ = on;
     rangeSelection_ = !on;
     if (on) anchor_ = current_;
@@ -461,8 +464,8 @@ void LadderDrawGrid::PaintCells(QPainter& painter, const QRect& region) {
         const QRect rect = CellRect({0, row});
         if (!rect.intersects(region)) continue;
         // The numbers of the lines a range covers light up: those are the lines Cut and Copy take.
-        const bool selectedLine =
-            !simulation_ && !(anchor_ == current_) && row >= FirstSelectedLine() && row <= LastSelectedLine();
+        const bool selectedLine = !simulation_ && !(LineAnchor() == current_) && row >= FirstSelectedLine() &&
+                                  row <= LastSelectedLine();
         painter.fillRect(rect, selectedLine ? kSelection : kFixedBackground);
         painter.setPen(kFixedLine);
         painter.drawLine(rect.topRight(), rect.bottomRight());

@@ -48,9 +48,11 @@ class LadderDrawGrid : public QAbstractScrollArea {
     GridPosition AnchorCell() const { return anchor_; }
     // Moves the cursor (range collapses to it) and reports the selection.
     void SelectCell(GridPosition cell);
-    // The lines the selected range covers: the cursor's line when there is no range.
-    int FirstSelectedLine() const { return std::min(anchor_.row, current_.row); }
-    int LastSelectedLine() const { return std::max(anchor_.row, current_.row); }
+    // The lines the selected range covers: the cursor's line when there is no range. Shift
+    // switches range selection off, but until the cursor moves the lines stay those chosen
+    // before, so Shift+Del cuts them.
+    int FirstSelectedLine() const { return std::min(LineAnchor().row, current_.row); }
+    int LastSelectedLine() const { return std::max(LineAnchor().row, current_.row); }
     // Sets range and cursor without reporting a selection, so no wire step runs.
     void SetSelection(GridPosition anchor, GridPosition cursor);
 
@@ -112,6 +114,7 @@ class LadderDrawGrid : public QAbstractScrollArea {
     void CommitCommentEditor();
     void PaintCell(QPainter& painter, int column, int row, const QRect& rect);
     bool InSelection(int column, int row) const;
+    const GridPosition& LineAnchor() const { return wireDrawing_ ? anchorBeforeShift_ : anchor_; }
     // Pictures are drawn once per state and device scale, like the image lists they stand for.
     enum class PictureType { Contact, Coil, Link, Icon };
     const QPixmap& Picture(PictureType type, int symbol, int style, int index, qreal ratio);
@@ -124,6 +127,7 @@ class LadderDrawGrid : public QAbstractScrollArea {
     SimulationStateSource simulationState_;
     GridPosition current_{1, 1};
     GridPosition anchor_{1, 1};
+    GridPosition anchorBeforeShift_{1, 1};  // the range's anchor when Shift went down
     bool rangeSelection_ = true;
     bool wireDrawing_ = false;
     bool dragging_ = false;

@@ -17,6 +17,8 @@ inline constexpr BilingualText kDelete{"Delete", "Sil"};
 inline constexpr BilingualText kInsertLine{"Insert Line", "Satır Ekle"};
 inline constexpr BilingualText kDeleteLine{"Delete Line", "Satır Sil"};
 inline constexpr BilingualText kLineComment{"Line Comment", "Satır Açıklaması"};
+inline constexpr BilingualText kCutLines{"Cut Lines", "Satırları Kes"};
+inline constexpr BilingualText kPasteLines{"Paste Lines", "Satırları Yapıştır"};
 inline constexpr BilingualText kReplaceOperand{"Replace Operand", "Operand Değiştir"};
 inline constexpr BilingualText kDiagramSymbols{"Diagram Symbols", "Diagram Sembolleri"};
 inline constexpr BilingualText kCommunicationPort{"Communication Port", "Haberleşme Port'u"};

@@ -173,9 +173,28 @@ void LadderDrawGrid::MoveCurrent(GridPosition cell, bool extend) {
     const bool changed = !(cell == current_);
     current_ = cell;
     if (!extend || !rangeSelection_) anchor_ = cell;
+    anchorBeforeShift_ = anchor_;
     EnsureVisible(cell);
     viewport()->update();
     if (changed || !extend) emit CellSelected(cell);
+}
+
+void LadderDrawGrid::SetSelection(GridPosition anchor, GridPosition cursor) {
+    if (!anchor.IsValid() || !cursor.IsValid() || anchor.column == 0 || cursor.column == 0) return;
+    anchor_ = anchorBeforeShift_ = anchor;
+    current_ = cursor;
+    EnsureVisible(cursor);
+    viewport()->update();
+}
+
+void LadderDrawGrid::SelectLinesTo(int line, bool extend) {
+    const int anchorLine = extend ? LineAnchor().row : line;
+    SetWireDrawing(false);  // choosing lines never draws a wire, Shift or not
+    anchor_ = anchorBeforeShift_ = GridPosition{kCommentColumn, anchorLine};
+    current_ = GridPosition{1, line};
+    EnsureVisible(current_);
+    viewport()->update();
+    emit CellSelected(current_);
 }
 
 bool LadderDrawGrid::InSelection(int column, int row) const {
@@ -185,6 +204,7 @@ bool LadderDrawGrid::InSelection(int column, int row) const {
 }
 
 void LadderDrawGrid::SetWireDrawing(bool on) {
+    if (on && !wireDrawing_) anchorBeforeShift_ = anchor_;
     wireDrawing_ = on;
     rangeSelection_ = !on;
     if (on) anchor_ = current_;
@@ -193,7 +213,14 @@ void LadderDrawGrid::SetWireDrawing(bool on) {
 void LadderDrawGrid::mousePressEvent(QMouseEvent* event) {
     const GridPosition cell = CellAt(event->position().toPoint());
     setFocus(Qt::MouseFocusReason);
-    if (!cell.IsValid() || cell.column == 0) return;
+    if (!cell.IsValid()) return;
+    draggingLines_ = false;
+    if (cell.column == kNumberColumn) {
+        if (event->button() != Qt::LeftButton || simulation_) return;
+        SelectLinesTo(cell.row, (event->modifiers() & Qt::ShiftModifier) != 0);
+        dragging_ = draggingLines_ = true;
+        return;
+    }
     if (event->button() == Qt::LeftButton) {
         const bool extend = (event->modifiers() & Qt::ShiftModifier) && rangeSelection_;
         MoveCurrent(cell, extend);
@@ -207,6 +234,11 @@ void LadderDrawGrid::mousePressEvent(QMouseEvent* event) {
 void LadderDrawGrid::mouseMoveEvent(QMouseEvent* event) {
     if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
     const GridPosition cell = CellAt(event->position().toPoint());
+    if (draggingLines_) {
+        if (cell.row >= 1 && cell.row <= kLineCount && cell.row != current_.row)
+            SelectLinesTo(cell.row, true);
+        return;
+    }
     if (!cell.IsValid() || cell.column == 0 || cell == current_) return;
     MoveCurrent(cell, true);
 }
@@ -431,7 +463,10 @@ void LadderDrawGrid::PaintCells(QPainter& painter, const QRect& region) {
     for (int row = top; row <= last; ++row) {
         const QRect rect = CellRect({0, row});
         if (!rect.intersects(region)) continue;
-        painter.fillRect(rect, kFixedBackground);
+        // The numbers of the lines a range covers light up: those are the lines Cut and Copy take.
+        const bool selectedLine = !simulation_ && !(LineAnchor() == current_) && row >= FirstSelectedLine() &&
+                                  row <= LastSelectedLine();
+        painter.fillRect(rect, selectedLine ? kSelection : kFixedBackground);
         painter.setPen(kFixedLine);
         painter.drawLine(rect.topRight(), rect.bottomRight());
         painter.drawLine(rect.bottomLeft(), rect.bottomRight());

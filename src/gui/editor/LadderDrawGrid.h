@@ -3,12 +3,14 @@
 // The header row and the line-number column stay in place while the rest scrolls, sideways too
 // when the window is narrower than the grid; the cursor cell is always kept in view. It draws the
 // project's diagram and reports what the user does (cell selection, right click or context-menu
-// key, double click, Delete, F3/F4); the owner applies the editing rules.
+// key, double click, Delete, F3/F4); the owner applies the editing rules. A click on a line number
+// selects that whole line; Shift+click or dragging there extends the selection over more lines.
 
 #include <QAbstractScrollArea>
 #include <QHash>
 #include <QPixmap>
 #include <QStaticText>
+#include <algorithm>
 #include <functional>
 
 #include "model/DiagramDisplay.h"
@@ -46,6 +48,13 @@ class LadderDrawGrid : public QAbstractScrollArea {
     GridPosition AnchorCell() const { return anchor_; }
     // Moves the cursor (range collapses to it) and reports the selection.
     void SelectCell(GridPosition cell);
+    // The lines the selected range covers: the cursor's line when there is no range. Shift
+    // switches range selection off, but until the cursor moves the lines stay those chosen
+    // before, so Shift+Del cuts them.
+    int FirstSelectedLine() const { return std::min(LineAnchor().row, current_.row); }
+    int LastSelectedLine() const { return std::max(LineAnchor().row, current_.row); }
+    // Sets range and cursor without reporting a selection, so no wire step runs.
+    void SetSelection(GridPosition anchor, GridPosition cursor);
 
     bool WireDrawing() const { return wireDrawing_; }
     bool RangeSelection() const { return rangeSelection_; }
@@ -99,10 +108,13 @@ class LadderDrawGrid : public QAbstractScrollArea {
     int ContentWidth() const;
     void CancelCommentEditor();
     void MoveCurrent(GridPosition cell, bool extend);
+    // Selects whole lines from the anchor's line (`extend`) or from `line` itself to `line`.
+    void SelectLinesTo(int line, bool extend);
     void SetWireDrawing(bool on);
     void CommitCommentEditor();
     void PaintCell(QPainter& painter, int column, int row, const QRect& rect);
     bool InSelection(int column, int row) const;
+    const GridPosition& LineAnchor() const { return wireDrawing_ ? anchorBeforeShift_ : anchor_; }
     // Pictures are drawn once per state and device scale, like the image lists they stand for.
     enum class PictureType { Contact, Coil, Link, Icon };
     const QPixmap& Picture(PictureType type, int symbol, int style, int index, qreal ratio);
@@ -115,9 +127,11 @@ class LadderDrawGrid : public QAbstractScrollArea {
     SimulationStateSource simulationState_;
     GridPosition current_{1, 1};
     GridPosition anchor_{1, 1};
+    GridPosition anchorBeforeShift_{1, 1};  // the range's anchor when Shift went down
     bool rangeSelection_ = true;
     bool wireDrawing_ = false;
     bool dragging_ = false;
+    bool draggingLines_ = false;  // the drag started on a line number
     int commentWidth_ = 300;
     QLineEdit* commentEdit_ = nullptr;
     int commentLine_ = 0;

@@ -100,6 +100,11 @@ class TMainForm : public QMainWindow {
     bool ReplaceOperandEverywhere(const DiagramOperand& from, const DiagramOperand& to);
     // Selects a diagram cell and scrolls it into view.
     void GoToCell(GridPosition cell);
+    // Line clipboard commands (LadderClipboardCommands.cpp): the selected whole lines as text on
+    // the system clipboard; Paste inserts at the cursor's line.
+    void CutLinesClick();
+    void CopyLinesClick();
+    void PasteLinesClick();
 
     // Device commands (LadderDeviceCommands.cpp).
     void DownloadMenuItemClick();
@@ -169,6 +174,8 @@ class TMainForm : public QMainWindow {
     void UpdateUndoItems();
     // After an undo or redo: the window shows the project as it now is.
     void ShowUndoneProject();
+    // Moves range and cursor after a line command; the cursor becomes where the next wire starts.
+    void SetLineSelection(GridPosition anchor, GridPosition cursor);
 
     EditorServices services_;
     Project project_;

@@ -93,7 +93,11 @@ const MenuEntry kEntries[] = {
     Item(M::EditRedo, M::Edit, {"&Redo", "Y&inele"}, "Shift+Alt+Backspace", Run<&TMainForm::RedoClick>,
          R::RedoStep),
     Separator(M::Edit),
-    // Cut, Copy, Paste
+    Item(M::EditCut, M::Edit, {"Cu&t Lines", "Satırları &Kes"}, "Shift+Del", Run<&TMainForm::CutLinesClick>),
+    Item(M::EditCopy, M::Edit, {"&Copy Lines", "Satırları K&opyala"}, "Ctrl+Ins",
+         Run<&TMainForm::CopyLinesClick>),
+    Item(M::EditPaste, M::Edit, {"&Paste Lines", "Satırları Ya&pıştır"}, "Shift+Ins",
+         Run<&TMainForm::PasteLinesClick>),
     Separator(M::Edit),
     Item(M::EditCrossReference, M::Edit, {"Cross-Re&ference...", "Çapraz Re&ferans..."}, "",
          Run<&TMainForm::CrossReferenceClick>),

@@ -262,6 +262,9 @@ TEST_F(DeviceCommand, EachDeviceFaultEndsInItsResult) {
          1,
          MessageId::DownloadCancelledByUser,
          false},
+        // The cable pulled in the program write: the emulator exits, or only its terminal closes.
+        {"pulled", {"--exit-after", "400"}, {}, 1, MessageId::DeviceDoesNotRespond, false},
+        {"hung-up", {"--hang-up-after", "1500"}, {}, 1, MessageId::DeviceDoesNotRespond, false},
     };
     std::vector<std::unique_ptr<DevSim>> sims;
     std::vector<std::unique_ptr<Kt7Run>> runs;

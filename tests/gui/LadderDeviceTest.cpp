@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QtTest>
+#include <filesystem>
 
 #include "DeviceEmulator.h"
 #include "GuiTestSupport.h"
@@ -58,6 +59,36 @@ class SilentLink : public SerialLink {
     bool open_ = false;
 };
 
+// Whether this process holds the device open.
+bool HoldsOpen(const std::string& device) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        if (!error && target.starts_with(device)) return true;
+    }
+    return false;
+}
+
+enum class DeviceCommand { Download, Erase, Check };
+
+// KT7_PORT as a test sets it (nullptr: unset), put back as it was at the end.
+class PortOverride {
+  public:
+    PortOverride() : wasSet_(qEnvironmentVariableIsSet(kName)), saved_(qgetenv(kName)) {}
+    ~PortOverride() { Set(wasSet_ ? saved_.constData() : nullptr); }
+    void Set(const char* value) {
+        if (value == nullptr)
+            qunsetenv(kName);
+        else
+            qputenv(kName, value);
+    }
+
+  private:
+    static constexpr const char* kName = "KT7_PORT";
+    bool wasSet_;
+    QByteArray saved_;
+};
+
 // Records whether a widget was ever shown.
 class ShowWatcher : public QObject {
   public:
@@ -71,6 +102,10 @@ class ShowWatcher : public QObject {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(DeviceCommand)
+Q_DECLARE_METATYPE(kt7::MenuId)
+Q_DECLARE_METATYPE(kt7::MessageId)
+
 class LadderDeviceTest : public QObject {
     Q_OBJECT
   private slots:
@@ -82,6 +117,9 @@ class LadderDeviceTest : public QObject {
     void DownloadToTheEmulator();
     void EraseShowsItsProgressCheckAndResetShowNone();
     void ImageErrorsComeBeforeTheBusyState();
+    void APulledCableEndsTheCommand_data();
+    void APulledCableEndsTheCommand();
+    void ComSettingAndPortOverrideNameTheDevice();
 
   private:
     bool BusyShown() const {
@@ -241,6 +279,133 @@ void LadderDeviceTest::ImageErrorsComeBeforeTheBusyState() {
              QString::fromUtf8(MessageString(MessageId::FallingEdgeNotValid, Language::English)));
     QVERIFY(!progress.shown);
     QVERIFY(form->Menu(MenuId::File)->menuAction()->isEnabled());
+}
+
+void LadderDeviceTest::APulledCableEndsTheCommand_data() {
+    QTest::addColumn<DeviceCommand>("command");
+    QTest::addColumn<MenuId>("speed");
+    QTest::addColumn<QStringList>("pull");  // emulator options that pull the cable at a chosen frame
+    QTest::addColumn<MessageId>("success");
+    // A download's frames: 1 connect, 2-5 type and version, 6-20 offsets, 21-22 erase, 23-27 header
+    // read, then the program groups.
+    QTest::newRow("fast download, emulator exits")
+        << DeviceCommand::Download << MenuId::CommFast << QStringList{"--exit-after", "400"}
+        << MessageId::DownloadSuccessful;
+    QTest::newRow("normal download, terminal closed")
+        << DeviceCommand::Download << MenuId::CommNormal << QStringList{"--hang-up-after", "3000"}
+        << MessageId::DownloadSuccessful;
+    QTest::newRow("erase, emulator exits after the erase command")
+        << DeviceCommand::Erase << MenuId::CommFast << QStringList{"--exit-after", "22"}
+        << MessageId::DeviceErased;
+    QTest::newRow("check device, terminal closed at the version")
+        << DeviceCommand::Check << MenuId::CommFast << QStringList{"--hang-up-after", "3"}
+        << MessageId::DeviceType;
+}
+
+// The device disappears in the middle of a command: its result is "does not respond", the port is
+// closed, the busy state is gone, and the next command against a device that is there succeeds.
+void LadderDeviceTest::APulledCableEndsTheCommand() {
+    QFETCH(DeviceCommand, command);
+    QFETCH(MenuId, speed);
+    QFETCH(QStringList, pull);
+    QFETCH(MessageId, success);
+    test::BuildSampleDiagram(form->CurrentProject());
+    form->Action(MenuId::English)->trigger();
+    form->Action(speed)->trigger();
+    auto run = [&] {
+        dialogs->Clear();
+        busyAtMessage.clear();
+        if (command == DeviceCommand::Download)
+            form->Action(MenuId::Download)->trigger();  // No to the review
+        if (command == DeviceCommand::Erase) {
+            dialogs->answers = {kResultFirst};
+            form->Action(MenuId::EraseDevice)->trigger();
+        }
+        if (command == DeviceCommand::Check) form->Action(MenuId::CheckDevice)->trigger();
+        QVERIFY(!dialogs->Seen().empty());
+        QCOMPARE(busyAtMessage.back(), false);
+        QVERIFY(form->Menu(MenuId::File)->menuAction()->isEnabled());
+        QVERIFY(form->Menu(MenuId::DataTransfer)->menuAction()->isEnabled());
+        QVERIFY(form->Grid()->isEnabled());
+    };
+    auto lastMessage = [&] { return dialogs->Seen().back().text; };
+
+    Emulator pulled(pull);
+    QVERIFY(!pulled.terminal.empty());
+    {  // the check below sees an open port
+        QtSerialLink probe;
+        QVERIFY(probe.Open(pulled.terminal));
+        QVERIFY(HoldsOpen(pulled.terminal));
+    }
+    QVERIFY(!HoldsOpen(pulled.terminal));
+    deviceLink = [&pulled](int) { return pulled.Link(); };
+    run();
+    QCOMPARE(lastMessage(),
+             QString::fromUtf8(MessageString(MessageId::DeviceDoesNotRespond, Language::English)));
+    for (const test::SeenDialog& seen : dialogs->Seen())
+        QVERIFY(seen.text !=
+                QString::fromUtf8(MessageString(MessageId::CanNotOpenComPort, Language::English)));
+    QVERIFY(!HoldsOpen(pulled.terminal));
+
+    // Any next command will do; Fast keeps the test short.
+    form->Action(MenuId::CommFast)->trigger();
+    Emulator replugged;
+    QVERIFY(!replugged.terminal.empty());
+    deviceLink = [&replugged](int) { return replugged.Link(); };
+    run();
+    QVERIFY(lastMessage().startsWith(QString::fromUtf8(MessageString(success, Language::English))));
+    QVERIFY(!HoldsOpen(replugged.terminal));
+}
+
+// Every COM entry of the menu, and numbers a file may hold, through the system's naming to the
+// port that is opened; KT7_PORT, when it holds a name, wins over all of them.
+void LadderDeviceTest::ComSettingAndPortOverrideNameTheDevice() {
+    PortOverride portOverride;
+    const EditorServices system = SystemServices();
+    const struct {
+        MenuId entry;  // None: the number comes from a file
+        int32_t comPort;
+        std::string device;
+    } settings[] = {
+        {MenuId::Com1, 1, "/dev/ttyS0"},     {MenuId::Com2, 2, "/dev/ttyS1"},
+        {MenuId::Com3, 3, "/dev/ttyS2"},     {MenuId::Com4, 4, "/dev/ttyS3"},
+        {MenuId::Com20, 20, "/dev/ttyUSB0"}, {MenuId::Com21, 21, "/dev/ttyUSB1"},
+        {MenuId::None, 7, "/dev/ttyS0"},     {MenuId::None, 0, "/dev/ttyS0"},
+        {MenuId::None, -1, "/dev/ttyS0"},    {MenuId::None, INT32_MAX, "/dev/ttyS0"},
+    };
+    auto select = [&](const auto& setting) {
+        if (setting.entry == MenuId::None)
+            form->CurrentProject().Blocks().comPort = setting.comPort;
+        else
+            form->Action(setting.entry)->trigger();
+        QCOMPARE(form->CurrentProject().Blocks().comPort, setting.comPort);
+    };
+
+    // Unset or empty, the COM setting names the device (opened here on a link that never answers).
+    deviceLink = [&](int comPort) {
+        return DeviceLink{std::make_unique<SilentLink>(log, *form), system.deviceLink(comPort).name};
+    };
+    for (const char* override : {static_cast<const char*>(nullptr), ""}) {
+        portOverride.Set(override);
+        for (const auto& setting : settings) {
+            select(setting);
+            form->Action(MenuId::CheckDevice)->trigger();
+            QCOMPARE(log.name, setting.device);
+        }
+    }
+
+    // Set, it names the device whatever the setting: here the emulator, which answers. (A menu
+    // entry and a number from a file; each check after the first waits out the key the last left.)
+    Emulator emulator;
+    QVERIFY(!emulator.terminal.empty());
+    portOverride.Set(emulator.terminal.c_str());
+    deviceLink = system.deviceLink;
+    form->Action(MenuId::English)->trigger();
+    for (const auto& setting : {settings[5], settings[6]}) {
+        select(setting);
+        form->Action(MenuId::CheckDevice)->trigger();
+        QCOMPARE(dialogs->Seen().back().text, "Device Type: KT7-A-XXXX-14D-RTC, Firmware Version: 2.4");
+    }
 }
 
 QTEST_MAIN(LadderDeviceTest)

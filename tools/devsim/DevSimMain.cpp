@@ -1,6 +1,7 @@
 // kt7-devsim: a KT7 device on a pseudo-terminal. Prints the terminal's path on the first line of
-// stdout, answers the editor until SIGTERM/SIGINT (or --max-seconds), then writes the memories
-// where asked and a summary on stdout: one line of counters, one of what a calibration left behind.
+// stdout, answers the editor until SIGTERM/SIGINT (or --max-seconds, or a pulled cable with
+// --exit-after), then writes the memories where asked and a summary on stdout: one line of
+// counters, one of what a calibration left behind.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -51,6 +52,9 @@ void Usage() {
         "  --corrupt-reply N      flip a bit in the N-th reply (repeatable)\n"
         "  --echo                 behave as a modem: echo every byte\n"
         "  --silent-after N       stop answering after N valid frames\n"
+        "  --hang-up-after N      close the pseudo-terminal at the frame after N valid frames (a pulled\n"
+        "                         cable); runs on until a signal\n"
+        "  --exit-after N         the same, then exit at once\n"
         "  --no-erase             answer the erase command without erasing\n"
         "  --stuck-word W         program word W ignores writes\n"
         "  --max-seconds S        exit after S seconds (default 0 = run until a signal)\n"
@@ -119,6 +123,7 @@ int main(int argc, char** argv) {
     std::string dumpProgram, dumpParameters;
     uint64_t maxSeconds = 0;
     bool verbose = false;
+    bool exitOnHangUp = false;
 
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
@@ -203,6 +208,10 @@ int main(int argc, char** argv) {
         } else if (option == "--silent-after") {
             value(number, UINT64_MAX);
             device.faults.silentAfter = number;
+        } else if (option == "--hang-up-after" || option == "--exit-after") {
+            value(number, UINT64_MAX);
+            device.faults.hangUpAfter = number;
+            exitOnHangUp = option == "--exit-after";
         } else if (option == "--no-erase") {
             device.faults.eraseIgnored = true;
         } else if (option == "--stuck-word") {
@@ -255,10 +264,22 @@ int main(int argc, char** argv) {
     std::printf("%s\n", path.c_str());
     std::fflush(stdout);
 
+    bool lineOpen = true;
+    auto closeLine = [&] {
+        if (!lineOpen) return;
+        close(slave);
+        close(master);
+        lineOpen = false;
+    };
+
     const int64_t start = NowMs();
     std::vector<uint8_t> buffer(512);
     while (!stopRequested) {
         if (maxSeconds != 0 && NowMs() - start > static_cast<int64_t>(maxSeconds) * 1000) break;
+        if (!lineOpen) {
+            usleep(50000);
+            continue;
+        }
         const std::vector<uint8_t> due = device.TakeDue(NowMs());
         if (!due.empty()) WriteAll(master, due);
         pollfd descriptor{master, POLLIN, 0};
@@ -284,7 +305,12 @@ int main(int argc, char** argv) {
             if (!reply.empty()) std::fprintf(stderr, "out %s\n", Hex(reply, reply.size()).c_str());
         }
         WriteAll(master, reply);
+        if (device.HungUp()) {
+            closeLine();
+            if (exitOnHangUp) break;
+        }
     }
+    closeLine();
 
     int status = 0;
     if (!dumpProgram.empty() && !DumpWords(dumpProgram, device.program)) status = 1;
@@ -308,7 +334,5 @@ int main(int argc, char** argv) {
         device.trims[3], device.relaysOn ? "on" : "off", device.clockOut ? "yes" : "no", device.trimRegister,
         clock);
     std::fflush(stdout);
-    close(slave);
-    close(master);
     return status;
 }

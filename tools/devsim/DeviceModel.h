@@ -22,6 +22,7 @@ struct Faults {
         corruptReplies;  // replies (1-based count, frames and blocks) sent with one bit flipped
     bool echo = false;   // a modem: every byte comes straight back, nothing else
     uint64_t silentAfter = UINT64_MAX;  // no reaction to any frame after this many (0: a dead device)
+    uint64_t hangUpAfter = UINT64_MAX;  // the line goes away at the next frame after this many
     bool eraseIgnored = false;          // the erase command is answered but erases nothing
     int stuckProgramWord = -1;          // this program word ignores writes
     std::set<uint64_t> lateReplies;     // replies (1-based count) sent lateReplyMs after their frame
@@ -75,6 +76,7 @@ class DeviceModel {
     // Bytes from the line at time `nowMs`; returns the bytes the device sends back.
     std::vector<uint8_t> Receive(const uint8_t* data, size_t size, int64_t nowMs) {
         std::vector<uint8_t> out;
+        if (hungUp_) return out;
         Idle(nowMs);
         lastByteMs_ = nowMs;
         nowMs_ = nowMs;
@@ -92,6 +94,7 @@ class DeviceModel {
     // Late replies whose time has come (in order).
     std::vector<uint8_t> TakeDue(int64_t nowMs) {
         std::vector<uint8_t> out;
+        if (hungUp_) late_.clear();
         while (!late_.empty() && late_.front().dueMs <= nowMs) {
             out.insert(out.end(), late_.front().bytes.begin(), late_.front().bytes.end());
             late_.erase(late_.begin());
@@ -100,6 +103,8 @@ class DeviceModel {
         return out;
     }
     bool HasLateReplies() const { return !late_.empty(); }
+    // The cable was pulled: nothing more goes either way.
+    bool HungUp() const { return hungUp_; }
 
     // Called while the line is quiet: a half-received frame or block is dropped after a short gap,
     // and the key falls back to the fixed key after a long one.
@@ -179,7 +184,8 @@ class DeviceModel {
         const std::optional<DecodedFrame> frame = DecodeFrame(frame_, key_);
         if (!frame) return Reject();
         const uint64_t number = ++frameCount_;
-        if (number > faults.silentAfter) return;
+        if (number > faults.hangUpAfter) hungUp_ = true;
+        if (hungUp_ || number > faults.silentAfter) return;
         if (faults.dropFrames.count(number)) return;
         const uint16_t value = frame->Value();
         switch (frame->command) {
@@ -359,6 +365,7 @@ class DeviceModel {
     };
 
     uint8_t key_ = kFixedKey;
+    bool hungUp_ = false;
     int64_t nowMs_ = 0;
     std::vector<LateReply> late_;
     Frame frame_{};

@@ -57,6 +57,20 @@ TEST(DevSimModelTest, AnswersOnlyValidFramesInItsKey) {
     EXPECT_TRUE(Send(device, blockPastEnd).empty());  // a block must fit in the memory
 }
 
+TEST(DevSimModelTest, APulledCableTakesNothingMore) {
+    const Frame connect = EncodeFrame(kDeviceCommand, kSubConnect, kConnectArgument, kFixedKey);
+    devsim::DeviceModel device;
+    device.faults.hangUpAfter = 1;
+    device.faults.lateReplies = {1};
+    EXPECT_TRUE(Send(device, connect, 1).empty());  // its reply is still on the way
+    EXPECT_FALSE(device.HungUp());
+    EXPECT_TRUE(Send(device, connect, 2).empty());
+    EXPECT_TRUE(device.HungUp());
+    EXPECT_TRUE(device.TakeDue(100000).empty());  // what was on the way is lost with the line
+    EXPECT_TRUE(Send(device, connect, 100001).empty());
+    EXPECT_EQ(device.stats.connects, 1u);
+}
+
 TEST(DevSimModelTest, KeysBlocksAndFlashWrites) {
     devsim::DeviceModel device;
     ASSERT_EQ(Send(device, EncodeFrame(kKeyCommand, 0x0F, 0xF0, 0)).size(), 4u);

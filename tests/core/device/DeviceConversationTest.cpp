@@ -221,6 +221,118 @@ TEST(DeviceConversationTest, EveryDeviceAnswerEndsInItsResult) {
     }
 }
 
+// Frames of a download as the device counts them: 1 connect; 2-3 key, type; 4-5 key, version;
+// 6-20 key, read address, word for each of the five offsets; 21-22 key, erase; 23-24 key, write
+// address 0; 25-27 key, read address 0, header block. A check stops after the version.
+TEST(DeviceConversationTest, ADeviceFallingSilentAtAnyStepDoesNotRespond) {
+    struct Case {
+        const char* step;
+        int mode;
+        uint64_t answered;  // frames answered before the silence
+        uint16_t typeRead;
+        uint16_t versionRead;
+        uint64_t erases;
+    } const cases[] = {
+        {"right after connecting", kDownloadMode, 1, 0, 0, 0},
+        {"type request", kDownloadMode, 2, 0, 0, 0},
+        {"version request", kDownloadMode, 4, 0x0142, 0, 0},
+        {"first offset", kDownloadMode, 5, 0x0142, 0x0204, 0},
+        {"third offset word", kDownloadMode, 13, 0x0142, 0x0204, 0},
+        {"erase command", kDownloadMode, 21, 0x0142, 0x0204, 0},
+        {"right after the erase", kDownloadMode, 22, 0x0142, 0x0204, 1},
+        {"header read of an erase", kEraseMode, 26, 0x0142, 0x0204, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        DownloadRun run;
+        run.port.device.faults.silentAfter = c.answered;
+        const DownloadReport report = run.Download(SimpleProject(), c.mode);
+        EXPECT_EQ(report.result, kResultNoResponse);
+        EXPECT_EQ(DownloadResultMessage(report, nullptr).FirstMessage(), MessageId::DeviceDoesNotRespond);
+        // Seven failed exchanges end it, each after one full time-out.
+        EXPECT_EQ(run.failures, kRetryLimit);
+        EXPECT_EQ(run.port.timeouts, kRetryLimit);
+        EXPECT_EQ(report.deviceType, c.typeRead);
+        EXPECT_EQ(report.firmwareVersion, c.versionRead);
+        EXPECT_EQ(run.port.device.stats.erases, c.erases);
+        EXPECT_TRUE(run.dialogs.shown.empty());
+    }
+
+    const struct {
+        const char* step;
+        uint64_t answered;
+    } checks[] = {
+        {"check, right after connecting", 1}, {"check, type request", 2}, {"check, version request", 4}};
+    for (const auto& c : checks) {
+        SCOPED_TRACE(c.step);
+        EmulatedLink port;
+        port.device.faults.silentAfter = c.answered;
+        test::RecordingDialogs dialogs;
+        EXPECT_EQ(CheckDevice(port, "pty", dialogs).outcome, CheckOutcome::NoResponse);
+        EXPECT_EQ(dialogs.Messages(), test::MessageIds{MessageId::DeviceDoesNotRespond});
+        EXPECT_EQ(port.timeouts, kRetryLimit);
+        EXPECT_EQ(port.closes, 1);
+    }
+}
+
+// The cable pulled in the middle of a command: the command ends with "does not respond", the port
+// is closed, the busy state ends, and the same port works again once a device is plugged back in.
+TEST(DeviceConversationTest, APulledCableEndsTheCommandAndThePortWorksAgain) {
+    enum class Command { Download, Erase, Check };
+    struct Case {
+        const char* name;
+        Command command;
+        TransferSpeed speed;
+        uint64_t answered;  // frames answered before the cable goes
+    } const cases[] = {
+        {"fast, program write", Command::Download, TransferSpeed::Fast, 400},
+        {"fast, parameter write", Command::Download, TransferSpeed::Fast, 1500},
+        {"fast, header write", Command::Download, TransferSpeed::Fast, 2150},
+        {"normal, program write", Command::Download, TransferSpeed::Normal, 3000},
+        {"normal, program read-back", Command::Download, TransferSpeed::Normal, 12000},
+        {"erase, header read", Command::Erase, TransferSpeed::Fast, 22},
+        {"check, type request", Command::Check, TransferSpeed::Fast, 1},
+        {"check, version request", Command::Check, TransferSpeed::Fast, 3},
+    };
+    const Project project = SimpleProject();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmulatedLink port;
+        int started = 0, finished = 0;
+        DownloadOptions options;
+        options.speed = c.speed;
+        options.started = [&] { ++started; };
+        options.finished = [&] { ++finished; };
+        auto run = [&](test::RecordingDialogs& dialogs) {
+            if (c.command == Command::Check)
+                return CheckDevice(port, "pty", dialogs).outcome == CheckOutcome::Success;
+            const int mode = c.command == Command::Erase ? kEraseMode : kDownloadMode;
+            const int result = HandleDownloadAll(mode, project, port, "pty", dialogs, options).result;
+            return result == (mode == kEraseMode ? kResultErased : kResultDownloaded);
+        };
+
+        port.device.faults.hangUpAfter = c.answered;
+        test::RecordingDialogs pulled;
+        EXPECT_FALSE(run(pulled));
+        EXPECT_TRUE(port.device.HungUp());
+        EXPECT_EQ(pulled.Messages(), test::MessageIds{MessageId::DeviceDoesNotRespond});
+        EXPECT_EQ(port.opens, 1);
+        EXPECT_EQ(port.closes, 1);
+        EXPECT_FALSE(port.IsOpen());
+        EXPECT_EQ(started, finished);
+        // A dead port is given up after the conversation's failures, not hammered.
+        EXPECT_LE(port.refusedWrites, kRetryLimit);
+
+        port.device = devsim::DeviceModel();
+        port.pending.clear();
+        test::RecordingDialogs again;
+        EXPECT_TRUE(run(again));
+        EXPECT_EQ(port.closes, 2);
+        EXPECT_FALSE(port.IsOpen());
+        EXPECT_EQ(started, finished);
+    }
+}
+
 TEST(DeviceConversationTest, ResultMessagesCarryTheVersions) {
     DownloadRun old;
     old.port.device.firmwareVersion = 0x0202;

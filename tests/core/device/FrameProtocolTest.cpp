@@ -113,9 +113,15 @@ TEST(FrameProtocolTest, PortNamesOfTheComSetting) {
         {4, "COM4", "/dev/ttyS3"},
         {20, "\\\\.\\COM20", "/dev/ttyUSB0"},
         {21, "\\\\.\\COM21", "/dev/ttyUSB1"},
+        // Numbers the menu does not offer (a file may hold any) name the first port.
         {7, "COM1", "/dev/ttyS0"},
         {0, "COM1", "/dev/ttyS0"},
         {-5, "COM1", "/dev/ttyS0"},
+        {5, "COM1", "/dev/ttyS0"},
+        {19, "COM1", "/dev/ttyS0"},
+        {22, "COM1", "/dev/ttyS0"},
+        {INT32_MAX, "COM1", "/dev/ttyS0"},
+        {INT32_MIN, "COM1", "/dev/ttyS0"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PortNameForComSetting(c.port, PortNaming::Windows), c.windows) << c.port;

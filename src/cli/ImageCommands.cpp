@@ -16,12 +16,22 @@ namespace kt7::cli {
 
 namespace {
 
-template <size_t N>
-bool WriteImage(const std::string& path, const std::array<uint8_t, N>& image, Language language) {
+// Both images or neither: each is written in full beside its target before either is renamed.
+bool WriteImages(const std::string& programPath, const std::string& parametersPath,
+                 const DeviceImages& images, Language language) {
+    StagedFile program(programPath);
+    StagedFile parameters(parametersPath);
     std::string reason;
-    if (WriteFileAtomically(path, image.data(), image.size(), reason)) return true;
-    PrintError(FileNotWrittenMessage(path, reason).Render(language));
-    return false;
+    const auto failed = [&](const StagedFile& file) {
+        PrintError(FileNotWrittenMessage(file.Target(), reason).Render(language));
+        return false;
+    };
+    if (!program.Write(images.program.data(), images.program.size(), reason)) return failed(program);
+    if (!parameters.Write(images.parameters.data(), images.parameters.size(), reason))
+        return failed(parameters);
+    if (!program.Commit(reason)) return failed(program);
+    if (!parameters.Commit(reason)) return failed(parameters);
+    return true;
 }
 
 int RunImage(const Arguments& arguments) {
@@ -48,9 +58,7 @@ int RunImage(const Arguments& arguments) {
                          error.message.Render(arguments.language).c_str());
         return kExitRefused;
     }
-    if (!WriteImage(programPath, images->program, arguments.language) ||
-        !WriteImage(parametersPath, images->parameters, arguments.language))
-        return kExitBadInput;
+    if (!WriteImages(programPath, parametersPath, *images, arguments.language)) return kExitBadInput;
     return kExitOk;
 }
 

@@ -2,6 +2,7 @@
 // answers, the close query, settings submenus, simulation mode, warnings, Qt's own texts and the
 // start-up sequence.
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
@@ -10,12 +11,14 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 #include "GuiTestSupport.h"
 #include "gui/check/WarningUnit.h"
 #include "model/DiagramDisplay.h"
 #include "model/ProjectFile.h"
 #include "sim/SimulationImage.h"
+#include "support/FailingWrites.h"
 
 using namespace kt7;
 
@@ -29,6 +32,8 @@ class LadderMainTest : public QObject {
     void SaveOpenAndBackup();
     void BrokenFilesKeepTheProject();
     void SaveAsVersion22();
+    void FailedSavesChangeNothing_data();
+    void FailedSavesChangeNothing();
     void NewAskesWhenUnsaved();
     void CloseQuery();
     void SimulationModeAndWarnings();
@@ -202,6 +207,78 @@ void LadderMainTest::SaveAsVersion22() {
     form->Action(MenuId::SaveAs22)->trigger();
     QCOMPARE(QFile(Path("old.ldr")).size(), qint64(109368));
     QCOMPARE(form->windowTitle(), QString("ZEVO® Ladder Editor V2.4 Rev.A"));  // the name does not change
+}
+
+void LadderMainTest::FailedSavesChangeNothing_data() {
+    QTest::addColumn<int>("menu");
+    QTest::addColumn<QString>("target");    // the name chosen in the save dialog (Save: none)
+    QTest::addColumn<QString>("inTheWay");  // a folder made beforehand
+    QTest::addColumn<QString>("blocker");   // "read-only", "full disk" or ""
+    QTest::addColumn<QString>("named");     // the file the message names
+    struct Row {
+        const char* name;
+        MenuId menu;
+        const char* target;
+        const char* inTheWay;
+        const char* blocker;
+        const char* named;
+    };
+    const Row rows[] = {
+        {"Save, read-only folder", MenuId::FileSave, "", "", "read-only", "pump.ldr"},
+        {"Save, full disk", MenuId::FileSave, "", "", "full disk", "pump.ldr"},
+        {"Save, backup name is a folder", MenuId::FileSave, "", "pump_backup_.ldr", "", "pump_backup_.ldr"},
+        {"Save As, read-only folder", MenuId::FileSaveAs, "new.ldr", "", "read-only", "new.ldr"},
+        {"Save As, full disk", MenuId::FileSaveAs, "pump.ldr", "", "full disk", "pump.ldr"},
+        {"Save As, target is a folder", MenuId::FileSaveAs, "folder.ldr", "folder.ldr", "", "folder.ldr"},
+        {"Save As 2.2, read-only folder", MenuId::SaveAs22, "old.ldr", "", "read-only", "old.ldr"},
+        {"Save As 2.2, full disk", MenuId::SaveAs22, "pump.ldr", "", "full disk", "pump.ldr"},
+        {"Save As 2.2, target is a folder", MenuId::SaveAs22, "folder.ldr", "folder.ldr", "", "folder.ldr"},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(row.name) << int(row.menu) << QString(row.target) << QString(row.inTheWay)
+                                << QString(row.blocker) << QString(row.named);
+}
+
+// The menu commands on a save that fails: the system's reason in the error dialog, in the
+// project's language; the title, the unsaved state and every file in the folder as they were.
+void LadderMainTest::FailedSavesChangeNothing() {
+    QFETCH(int, menu);
+    QFETCH(QString, target);
+    QFETCH(QString, inTheWay);
+    QFETCH(QString, blocker);
+    QFETCH(QString, named);
+    SetContact(form->CurrentProject().Diagram(), 1, 1, kDIn, 1);  // nothing Ver. 2.2 refuses
+    files->names = {Path("pump.ldr")};
+    form->Action(MenuId::FileSaveAs)->trigger();
+    QVERIFY(QFile::exists(Path("pump.ldr")));
+    if (!inTheWay.isEmpty()) QVERIFY(QDir(dir->path()).mkdir(inTheWay));
+    SetContact(form->CurrentProject().Diagram(), 1, 100, kDIn, 9);
+    const QString title = form->windowTitle();
+    const auto before = test::FolderContents(dir->path().toStdString());
+    dialogs->Clear();
+
+    {
+        std::optional<test::ReadOnlyFolder> readOnly;
+        std::optional<test::FileSizeLimit> fullDisk;
+        if (blocker == "read-only") {
+            readOnly.emplace(dir->path().toStdString());
+            if (!readOnly->Made()) QSKIP(("no read-only folder here: " + readOnly->why).c_str());
+        }
+        if (blocker == "full disk") fullDisk.emplace(4096);
+        if (!target.isEmpty()) files->names = {Path(target.toUtf8().constData())};
+        form->Action(MenuId(menu))->trigger();
+    }
+
+    QCOMPARE(dialogs->Seen().size(), size_t(1));
+    QCOMPARE(dialogs->Seen()[0].title, QString("Hata"));
+    const QString prefix =
+        QString::fromUtf8(MessageString(MessageId::FileCannotBeWritten, Language::Turkish)) + "\"" +
+        Path(named.toUtf8().constData()) + "\": ";
+    QVERIFY2(dialogs->Seen()[0].text.startsWith(prefix), qPrintable(dialogs->Seen()[0].text));
+    QVERIFY(dialogs->Seen()[0].text.size() > prefix.size());  // the system's reason
+    QCOMPARE(form->windowTitle(), title);
+    QVERIFY(form->CurrentProject().HasUnsavedChanges());
+    QCOMPARE(test::FolderContents(dir->path().toStdString()), before);
 }
 
 void LadderMainTest::NewAskesWhenUnsaved() {

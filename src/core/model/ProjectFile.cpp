@@ -1,5 +1,6 @@
 #include "model/ProjectFile.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -55,20 +56,27 @@ void ShowError(UserDialogs& dialogs, const MessageText& text) {
     dialogs.Show(text, MessageKind::Error, kButtonOk, kDefaultFirst);
 }
 
+// On failure `reason` is the system's text for the error.
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string& reason) {
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in.is_open() || in.bad()) {
+        reason = std::generic_category().message(errno != 0 ? errno : EIO);
+        return false;
+    }
+    return true;
+}
+
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) {
         error = "\"" + path + "\" is a folder, not a project file.";
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "\"" + path + "\" cannot be read: " + std::generic_category().message(errno);
-        return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        error = "\"" + path + "\" cannot be read.";
+    std::string reason;
+    if (!ReadFileBytes(path, bytes, reason)) {
+        error = "\"" + path + "\" cannot be read: " + reason;
         return false;
     }
     return true;
@@ -123,7 +131,26 @@ std::vector<uint8_t> BuildProjectFileImage(const Project& project, int32_t versi
     return EncodeProjectFile(plain.data(), bodySize, seed);
 }
 
-bool SaveFile(Project& project, const std::string& path, int32_t version, MessageText* error) {
+namespace {
+
+// Copies the previous file to the backup name; a target that is no file yet has nothing to keep.
+bool KeepBackup(const std::string& path, MessageText* error) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return true;
+    const std::string backup = BackupFileName(path);
+    std::vector<uint8_t> previous;
+    std::string reason;
+    if (ReadFileBytes(path, previous, reason) &&
+        WriteFileAtomically(backup, previous.data(), previous.size(), reason))
+        return true;
+    if (error) *error = FileNotWrittenMessage(backup, reason);
+    return false;
+}
+
+// The new file is written in full before the backup is made, and the previous file is copied
+// rather than moved, so the previous file stays under its name until the new one replaces it.
+bool WriteProjectFile(Project& project, const std::string& path, int32_t version, bool keepBackup,
+                      MessageText* error) {
     if (BodySizeOfLayout(version) == 0 || version == kVersion23) {
         if (error) *error = FileNotWrittenMessage(path, "unsupported file layout " + std::to_string(version));
         return false;
@@ -131,8 +158,14 @@ bool SaveFile(Project& project, const std::string& path, int32_t version, Messag
     uint8_t seed[kSeedSize];
     DrawSeed(seed);
     const std::vector<uint8_t> file = BuildProjectFileImage(project, version, seed);
+    StagedFile staged(path);
     std::string reason;
-    if (!WriteFileAtomically(path, file.data(), file.size(), reason)) {
+    if (!staged.Write(file.data(), file.size(), reason)) {
+        if (error) *error = FileNotWrittenMessage(path, reason);
+        return false;
+    }
+    if (keepBackup && !KeepBackup(path, error)) return false;
+    if (!staged.Commit(reason)) {
         if (error) *error = FileNotWrittenMessage(path, reason);
         return false;
     }
@@ -143,6 +176,12 @@ bool SaveFile(Project& project, const std::string& path, int32_t version, Messag
     if (version == kVersion24) project.SetFileName(path);
     project.TakeReferenceImage();
     return true;
+}
+
+}  // namespace
+
+bool SaveFile(Project& project, const std::string& path, int32_t version, MessageText* error) {
+    return WriteProjectFile(project, path, version, false, error);
 }
 
 std::string FormatVersionText(int32_t version) {
@@ -239,12 +278,7 @@ std::string BackupFileName(const std::string& fileName) {
 }
 
 bool SaveWithBackup(Project& project, MessageText* error) {
-    const std::string current = project.FileName();
-    const std::string backup = BackupFileName(current);
-    std::error_code ignored;
-    fs::remove(backup, ignored);
-    fs::rename(current, backup, ignored);
-    return SaveFile(project, current, kVersion24, error);
+    return WriteProjectFile(project, project.FileName(), kVersion24, true, error);
 }
 
 }  // namespace kt7

@@ -76,8 +76,9 @@ std::string BackupFileName(const std::string& fileName);
 // File layout (514, 515, 516) that a file of this size carries; 0 for any other size.
 int32_t LayoutOfFileSize(size_t size);
 
-// The Save command on a project that has a file name: moves the previous file to the backup name
-// (errors of that step are ignored), then saves with version 516.
+// The Save command on a project that has a file name: saves with version 516 and keeps the
+// previous file under the backup name. A backup that cannot be written fails the save (the
+// message names the backup file), so the previous file is never replaced without its copy.
 bool SaveWithBackup(Project& project, MessageText* error);
 
 }  // namespace kt7

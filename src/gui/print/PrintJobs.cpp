@@ -1,10 +1,10 @@
 #include "gui/print/PrintJobs.h"
 
+#include <QBuffer>
 #include <QDate>
-#include <QFile>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
-#include <QTemporaryDir>
 
 #include "gui/print/SectionPrinters.h"
 #include "model/AtomicFile.h"
@@ -14,10 +14,13 @@ namespace kt7 {
 
 namespace {
 
-void PaintSections(QPrinter& printer, QPainter& painter, std::span<const PrintSection> sections,
+// The resolution a high-resolution printer has on PDF output.
+constexpr int kPdfResolution = 1200;
+
+void PaintSections(QPagedPaintDevice& device, QPainter& painter, std::span<const PrintSection> sections,
                    bool landscape, bool firstPageOpen, Project& project, const PrintRowRange& rows,
                    PrintFrame& frame) {
-    PrintCanvas canvas(printer, painter, frame, landscape, firstPageOpen);
+    PrintCanvas canvas(device, painter, frame, landscape, firstPageOpen);
     for (PrintSection section : sections) PrintSectionPages(canvas, section, project, rows);
 }
 
@@ -50,42 +53,33 @@ bool PaintPrintJob(QPrinter& printer, std::span<const PrintSection> sections, bo
 bool PrintToPdf(const std::string& path, std::span<const PrintSection> sections, Project& project,
                 const PrintRowRange& rows, PrintFrame& frame, std::string& error) {
     const PrintJobs jobs = PlanPrintJobs(sections);
-    QTemporaryDir folder;
-    if (!folder.isValid()) {
-        error = "no temporary folder for the PDF: " + folder.errorString().toStdString();
-        return false;
-    }
-    const QString draft = folder.filePath("print.pdf");
+    // The document is made in memory: a draft file on a full disk would come back cut short.
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
     {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(draft);
-        printer.setDocName(frame.title);
-        printer.setFullPage(true);
+        QPdfWriter writer(&document);
+        writer.setResolution(kPdfResolution);
+        writer.setTitle(frame.title);
+        // Page geometry counts from the paper's corner.
+        writer.setPageMargins(QMarginsF());
         // One document, the portrait job's pages first, then the landscape job's.
-        printer.setPageOrientation(OrientationOf(jobs.portrait.empty() && !jobs.landscape.empty()));
+        writer.setPageOrientation(OrientationOf(jobs.portrait.empty() && !jobs.landscape.empty()));
         QPainter painter;
-        if (!painter.begin(&printer)) {
+        if (!painter.begin(&writer)) {
             error = "the PDF could not be started";
             return false;
         }
-        PaintSections(printer, painter, jobs.portrait, false, true, project, rows, frame);
+        PaintSections(writer, painter, jobs.portrait, false, true, project, rows, frame);
         if (!jobs.landscape.empty()) {
-            printer.setPageOrientation(QPageLayout::Landscape);
-            PaintSections(printer, painter, jobs.landscape, true, jobs.portrait.empty(), project, rows,
-                          frame);
+            writer.setPageOrientation(QPageLayout::Landscape);
+            PaintSections(writer, painter, jobs.landscape, true, jobs.portrait.empty(), project, rows, frame);
         }
         if (!painter.end()) {
             error = "the PDF could not be finished";
             return false;
         }
     }
-    QFile file(draft);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = "the PDF could not be read back: " + file.errorString().toStdString();
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
+    const QByteArray& bytes = document.data();
     std::string reason;
     if (!WriteFileAtomically(path, reinterpret_cast<const uint8_t*>(bytes.constData()), bytes.size(),
                              reason)) {

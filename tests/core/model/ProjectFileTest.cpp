@@ -4,11 +4,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <system_error>
 
 #include "model/Operands.h"
 #include "model/ProjectFile.h"
+#include "support/FailingWrites.h"
 #include "support/RecordingDialogs.h"
 #include "support/TempFolder.h"
 
@@ -389,6 +391,109 @@ TEST_F(ProjectFileTest, FailedSaveSaysWhyInBothLanguages) {
         EXPECT_EQ(error.Render(Language::Turkish), "Dosya yazılamadı: \"" + c.path + "\": " + c.reason);
     }
     EXPECT_EQ(Read(Path("a.ldr")), before);
+}
+
+// Each way a save can fail, made real: Save As, Save As for the older editor and Save (with its
+// backup) all leave the folder exactly as it was, the project unsaved under its old name, and say
+// which file could not be written and why, in the project's language.
+class FailedSaveTest : public ProjectFileTest {
+  protected:
+    enum class Blocker { ReadOnlyFolder, FullDisk, None };
+    struct Case {
+        const char* what;
+        std::string target;           // in the case's folder, which already holds a.ldr
+        std::vector<int> reasons;     // the system's reason, any of these
+        std::string named;            // the file the message names
+        const char* inTheWay = "";    // a folder made beforehand
+        bool onlyWithBackup = false;  // Save As writes no backup, so it succeeds there
+    };
+    enum class Command { SaveAs, SaveAs22, Save };
+
+    void ExpectFailedSaves(Blocker blocker, const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            for (Command command : {Command::SaveAs, Command::SaveAs22, Command::Save}) {
+                if (c.onlyWithBackup && command != Command::Save) continue;
+                SCOPED_TRACE(std::string(c.what) + ", command " + std::to_string(static_cast<int>(command)));
+                ExpectFailedSave(blocker, c, command);
+            }
+        }
+    }
+
+  private:
+    void ExpectFailedSave(Blocker blocker, const Case& c, Command command) {
+        const fs::path folder = dir_ / "case";
+        fs::remove_all(folder);
+        fs::create_directories(folder / "folder.ldr");
+        Project project = SampleProject();
+        ASSERT_TRUE(SaveFile(project, (folder / "a.ldr").string(), kVersion24, nullptr));
+        if (*c.inTheWay) fs::create_directories(folder / c.inTheWay);
+        const std::string target = (folder / c.target).string();
+        const std::string fileName = command == Command::Save ? target : (folder / "a.ldr").string();
+        project.SetFileName(fileName);
+        project.Diagram().Coil(9) = {kAux, 9, 0};
+        const auto before = test::FolderContents(folder);
+
+        MessageText error;
+        bool saved = true;
+        {
+            std::optional<test::ReadOnlyFolder> readOnly;
+            std::optional<test::FileSizeLimit> fullDisk;
+            if (blocker == Blocker::ReadOnlyFolder) {
+                readOnly.emplace(folder);
+                if (!readOnly->Made()) GTEST_SKIP() << "no read-only folder here: " << readOnly->why;
+            }
+            if (blocker == Blocker::FullDisk) fullDisk.emplace(4096);
+            switch (command) {
+                case Command::SaveAs:
+                    saved = SaveFile(project, target, kVersion24, &error);
+                    break;
+                case Command::SaveAs22:
+                    saved = SaveFile(project, target, kVersion22, &error);
+                    break;
+                case Command::Save:
+                    saved = SaveWithBackup(project, &error);
+                    break;
+            }
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(test::FolderContents(folder), before);
+        EXPECT_TRUE(project.HasUnsavedChanges());
+        EXPECT_EQ(project.FileName(), fileName);
+        const std::string prefix = "Dosya yazılamadı: \"" + (folder / c.named).string() + "\": ";
+        const std::string text = error.Render(Language::Turkish);
+        ASSERT_EQ(text.rfind(prefix, 0), 0u) << text;
+        bool saysWhy = false;
+        for (int reason : c.reasons)
+            saysWhy = saysWhy || text.substr(prefix.size()) == std::generic_category().message(reason);
+        EXPECT_TRUE(saysWhy) << text;
+    }
+};
+
+TEST_F(FailedSaveTest, ReadOnlyFolder) {
+    ExpectFailedSaves(Blocker::ReadOnlyFolder, {{"read-only folder", "a.ldr", {EACCES, EPERM}, "a.ldr"}});
+}
+
+TEST_F(FailedSaveTest, FullDisk) {
+    ExpectFailedSaves(Blocker::FullDisk, {{"full disk", "a.ldr", {EFBIG}, "a.ldr"}});
+}
+
+TEST_F(FailedSaveTest, SomethingInTheWay) {
+    ExpectFailedSaves(
+        Blocker::None,
+        {
+            {"target is a folder", "folder.ldr", {EISDIR}, "folder.ldr"},
+            {"folder part is a file", "a.ldr/b.ldr", {ENOTDIR}, "a.ldr/b.ldr"},
+            {"temporary name is a folder", "a.ldr", {EISDIR}, "a.ldr", "a.ldr.tmp~"},
+            {"backup name is a folder", "a.ldr", {EISDIR}, "a_backup_.ldr", "a_backup_.ldr", true},
+        });
+}
+
+TEST_F(ProjectFileTest, SaveOfANameWithoutAFileHasNothingToBackUp) {
+    Project project = SampleProject();
+    project.SetFileName(Path("new.ldr"));
+    ASSERT_TRUE(SaveWithBackup(project, nullptr));
+    EXPECT_TRUE(fs::exists(Path("new.ldr")));
+    EXPECT_FALSE(fs::exists(Path("new_backup_.ldr")));
 }
 
 TEST(UnsavedChanges, AnyByteOfTheImageCounts) {

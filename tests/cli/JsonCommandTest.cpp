@@ -15,7 +15,7 @@ class JsonCommandTest : public test::ProjectFileCommandTest {
   protected:
     void SetUp() override {
         ProjectFileCommandTest::SetUp();
-        ASSERT_EQ(Set({"Tmr3.Unit=1 s", "Tmr3.tA=01:30", "DIn5.Comment=Kapı açık", "SmA.4.C1Input=In3",
+        ASSERT_EQ(Set({"Tmr3.Unit=Min:Sec", "Tmr3.tA=01:30", "DIn5.Comment=Kapı açık", "SmA.4.C1Input=In3",
                        "Screen2.Sub1.Line1=Level"})
                       .exitCode,
                   0);
@@ -38,8 +38,7 @@ class JsonCommandTest : public test::ProjectFileCommandTest {
 TEST_F(JsonCommandTest, ExportWritesToStandardOutputOrAFile) {
     const auto shown = Kt7({"export", file_});
     ASSERT_EQ(shown.exitCode, 0) << shown.err;
-    EXPECT_NE(shown.out.find("    \"Tmr3\": {\n      \"Unit\": \"1 s\",\n      \"tA\": \"01:30\"\n    },\n"),
-              std::string::npos)
+    EXPECT_NE(shown.out.find("      \"Unit\": \"Min:Sec\",\n      \"tA\": \"01:30\",\n"), std::string::npos)
         << shown.out;
     ASSERT_EQ(Kt7({"export", file_, Path("p.json")}).exitCode, 0);
     EXPECT_EQ(ReadText(Path("p.json")), shown.out);
@@ -57,7 +56,8 @@ TEST_F(JsonCommandTest, ARefusedValueNamesItsPathAndWritesNothing) {
     WriteText(Path("bad.json"), "{\"tables\": {\"Tmr3\": {\"tA\": \"12\"}, \"DIn5\": {\"FtON\": \"9.99\"}}}");
     const auto refused = Kt7({"import", Path("bad.json"), Path("q.ldr")});
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_EQ(refused.err.rfind(Path("bad.json") + ": /tables/DIn5/FtON: ", 0), 0u) << refused.err;
+    EXPECT_EQ(refused.err.rfind("kt7: " + Path("bad.json") + ": /tables/DIn5/FtON: Valid filter time", 0), 0u)
+        << refused.err;
     EXPECT_FALSE(std::filesystem::exists(Path("q.ldr")));
 }
 

@@ -10,7 +10,7 @@ JOBS ?= $(shell nproc)
 APT_PACKAGES := build-essential cmake ninja-build pkg-config \
 	qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6serialport6 qt6-translations-l10n libgl-dev \
 	libgtest-dev libgmock-dev googletest libbenchmark-dev libgraphviz-dev xvfb xauth \
-	poppler-utils fonts-liberation clang libclang-rt-14-dev
+	poppler-utils fonts-liberation clang libclang-rt-14-dev nlohmann-json3-dev
 
 # Second and third trees: address and undefined-behaviour sanitizers over the core, command-line
 # and GUI tests; libFuzzer targets over the core (clang).

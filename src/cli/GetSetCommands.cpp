@@ -116,18 +116,6 @@ bool ParseAssignment(const std::string& text, Assignment& assignment) {
     return true;
 }
 
-// Why a rule refused without a message of its own.
-std::string SilentRefusal(const Assignment& assignment, Language language) {
-    const TableField& field = *assignment.field;
-    if (!field.choices.empty() && !ReadListItem(assignment.value, field.choices)) {
-        std::string items;
-        for (const BilingualText& item : field.choices)
-            items += (items.empty() ? "" : ", ") + std::string(item.In(language));
-        return "the value is not one of: " + items;
-    }
-    return field.silentRefusal != nullptr ? field.silentRefusal : "the cell cannot be changed";
-}
-
 // Counts what an operation showed, so that one that silently did nothing can say why.
 class CountingDialogs : public UserDialogs {
   public:
@@ -160,7 +148,8 @@ bool Apply(const Assignment& assignment, ProjectBlocks& blocks, TerminalDialogs&
         dialogs.Show(edit.message, edit.IsRefused() ? MessageKind::Error : edit.kind, kButtonOk,
                      kDefaultFirst);
     else if (edit.IsRefused())
-        PrintError("'" + assignment.text + "' refused: " + SilentRefusal(assignment, language));
+        PrintError("'" + assignment.text +
+                   "' refused: " + SilentRefusalReason(*assignment.field, assignment.value, language));
     return !edit.IsRefused();
 }
 

@@ -886,4 +886,14 @@ std::string ElementName(const TableElement& element) {
     return element.table->name + std::to_string(element.number);
 }
 
+std::string SilentRefusalReason(const TableField& field, std::string_view typed, Language language) {
+    if (!field.choices.empty() && !ReadListItem(typed, field.choices)) {
+        std::string items;
+        for (const BilingualText& item : field.choices)
+            items += (items.empty() ? "" : ", ") + std::string(item.In(language));
+        return "the value is not one of: " + items;
+    }
+    return field.silentRefusal != nullptr ? field.silentRefusal : "the cell cannot be changed";
+}
+
 }  // namespace kt7

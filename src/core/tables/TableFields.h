@@ -90,4 +90,7 @@ const TableField* FindTableField(const TableElement& element, std::string_view f
 // "Tmr3" (or the row's own name), or "Tmr" for the table itself.
 std::string ElementName(const TableElement& element);
 
+// Why the rule of `field` refused `typed` without a message of its own.
+std::string SilentRefusalReason(const TableField& field, std::string_view typed, Language language);
+
 }  // namespace kt7

@@ -123,7 +123,7 @@ std::vector<uint8_t> BuildProjectFileImage(const Project& project, int32_t versi
     return EncodeProjectFile(plain.data(), bodySize, seed);
 }
 
-bool SaveFile(Project& project, const std::string& path, int32_t version, MessageText* error) {
+bool WriteProjectFile(const Project& project, const std::string& path, int32_t version, MessageText* error) {
     if (BodySizeOfLayout(version) == 0 || version == kVersion23) {
         if (error) *error = FileNotWrittenMessage(path, "unsupported file layout " + std::to_string(version));
         return false;
@@ -136,6 +136,11 @@ bool SaveFile(Project& project, const std::string& path, int32_t version, Messag
         if (error) *error = FileNotWrittenMessage(path, reason);
         return false;
     }
+    return true;
+}
+
+bool SaveFile(Project& project, const std::string& path, int32_t version, MessageText* error) {
+    if (!WriteProjectFile(project, path, version, error)) return false;
 
     ProjectBlocks& blocks = project.Blocks();
     blocks.formatVersion = version;

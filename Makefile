@@ -1,16 +1,19 @@
 # Two entry points: `make run` starts the editor, `make test` runs every test.
 # Both install missing Debian packages first, so a fresh machine needs nothing else.
+# `make install` puts the programs, the menu entry, the project file type and the manual page
+# under PREFIX (/usr/local), inside DESTDIR when given.
 # `make test` also runs the tests in a sanitizer build and every fuzz target for a minute;
 # `make fuzz FUZZ_SECONDS=1800` fuzzes longer.
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
 APT_PACKAGES := build-essential cmake ninja-build pkg-config \
 	qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6serialport6 qt6-translations-l10n libgl-dev \
 	libgtest-dev libgmock-dev googletest libbenchmark-dev libgraphviz-dev xvfb xauth \
-	poppler-utils fonts-liberation clang libclang-rt-14-dev nlohmann-json3-dev
+	poppler-utils fonts-liberation clang libclang-rt-14-dev nlohmann-json3-dev desktop-file-utils
 
 # Second and third trees: address and undefined-behaviour sanitizers over the core, command-line
 # and GUI tests; libFuzzer targets over the core (clang).
@@ -23,7 +26,7 @@ FUZZ_TARGETS := project_file simulation_script frame_decoder download_conversati
 SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: all deps configure build run test sanitize-test fuzz bench clean format
+.PHONY: all deps configure build run install test sanitize-test fuzz bench clean format
 
 all: build
 
@@ -47,6 +50,14 @@ build: configure
 
 run: build
 	$(BUILD_DIR)/src/gui/kt7-editor
+
+# Straight onto this system (no DESTDIR), the desktop learns the new file type and menu entry.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+	@if [ -z "$(DESTDIR)" ]; then \
+		! command -v update-mime-database >/dev/null || update-mime-database "$(PREFIX)/share/mime"; \
+		! command -v update-desktop-database >/dev/null || update-desktop-database -q "$(PREFIX)/share/applications"; \
+	fi
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -9,6 +9,10 @@ int main(int argc, char** argv) {
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     kt7::TMainForm form(kt7::SystemServices(), arguments);
-    form.showMaximized();
+    // The size and place of the last run, else the whole screen.
+    if (form.RestoreWindowGeometry())
+        form.show();
+    else
+        form.showMaximized();
     return app.exec();
 }

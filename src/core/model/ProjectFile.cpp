@@ -149,8 +149,8 @@ bool KeepBackup(const std::string& path, MessageText* error) {
 
 // The new file is written in full before the backup is made, and the previous file is copied
 // rather than moved, so the previous file stays under its name until the new one replaces it.
-bool WriteProjectFile(Project& project, const std::string& path, int32_t version, bool keepBackup,
-                      MessageText* error) {
+bool WriteProjectImage(const Project& project, const std::string& path, int32_t version, bool keepBackup,
+                       MessageText* error) {
     if (BodySizeOfLayout(version) == 0 || version == kVersion23) {
         if (error) *error = FileNotWrittenMessage(path, "unsupported file layout " + std::to_string(version));
         return false;
@@ -169,19 +169,27 @@ bool WriteProjectFile(Project& project, const std::string& path, int32_t version
         if (error) *error = FileNotWrittenMessage(path, reason);
         return false;
     }
+    return true;
+}
 
+void MarkSaved(Project& project, const std::string& path, int32_t version) {
     ProjectBlocks& blocks = project.Blocks();
     blocks.formatVersion = version;
     blocks.lineCount = kLineCount;
     if (version == kVersion24) project.SetFileName(path);
     project.TakeReferenceImage();
-    return true;
 }
 
 }  // namespace
 
+bool WriteProjectFile(const Project& project, const std::string& path, int32_t version, MessageText* error) {
+    return WriteProjectImage(project, path, version, false, error);
+}
+
 bool SaveFile(Project& project, const std::string& path, int32_t version, MessageText* error) {
-    return WriteProjectFile(project, path, version, false, error);
+    if (!WriteProjectImage(project, path, version, false, error)) return false;
+    MarkSaved(project, path, version);
+    return true;
 }
 
 std::string FormatVersionText(int32_t version) {
@@ -278,7 +286,10 @@ std::string BackupFileName(const std::string& fileName) {
 }
 
 bool SaveWithBackup(Project& project, MessageText* error) {
-    return WriteProjectFile(project, project.FileName(), kVersion24, true, error);
+    const std::string path = project.FileName();
+    if (!WriteProjectImage(project, path, kVersion24, true, error)) return false;
+    MarkSaved(project, path, kVersion24);
+    return true;
 }
 
 }  // namespace kt7

@@ -36,6 +36,10 @@ std::vector<uint8_t> EncodeProjectFile(const uint8_t* body, size_t bodySize, con
 // The version and line-count fields are written as the layout demands.
 std::vector<uint8_t> BuildProjectFileImage(const Project& project, int32_t version, const uint8_t seed[10]);
 
+// Writes the file bytes of the project in the given layout atomically, leaving the project as it
+// is (its file name and reference image too). On failure `error` says why.
+bool WriteProjectFile(const Project& project, const std::string& path, int32_t version, MessageText* error);
+
 // Writes the project (version 516: ordinary save; 514: for the older editor) atomically: a
 // temporary file next to the target, renamed over it. On success the version and line-count
 // fields take the saved values, a 516 save makes `path` the current file name, and a new

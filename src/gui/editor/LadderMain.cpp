@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "gui/sim/SimulationPanel.h"
 #include "lang/CodePage1254.h"
 #include "model/DiagramDisplay.h"
+#include "model/RecoveryCopies.h"
 
 namespace kt7 {
 
@@ -97,6 +99,8 @@ TMainForm::TMainForm(EditorServices services, QStringList arguments, QWidget* pa
     BuildPickers();
     BuildMenus();
     ConnectGrid();
+    StartAutosave();
+    setAcceptDrops(true);
     // Qt's shipped Turkish texts for its own dialogs and buttons.
     (void)qtTranslator_.load(QLocale(QLocale::Turkish), "qtbase", "_",
                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
@@ -105,6 +109,7 @@ TMainForm::TMainForm(EditorServices services, QStringList arguments, QWidget* pa
     Initialize_All();
     project_.TakeReferenceImage();
     undo_->Clear();
+    UpdateMainFormCaption();
     grid_->SelectCell({1, 1});
 
     timer3_.setInterval(50);
@@ -122,6 +127,8 @@ TMainForm::~TMainForm() {
     disconnect(grid_, nullptr, this, nullptr);
     project_.SetEditListener(nullptr);
     delete splash_;
+    // Ending without a crash: the work is saved or was given up.
+    RemoveRecoveryCopy();
 }
 
 QAction* TMainForm::Action(MenuId id) const {
@@ -172,6 +179,7 @@ void TMainForm::BuildMenus() {
             Action(id)->setChecked(ComPortOf(id) == project_.Blocks().comPort);
     });
     connect(Menu(MenuId::CommSpeed), &QMenu::aboutToShow, this, &TMainForm::CommSpeedMenuItemClick);
+    connect(Menu(MenuId::RecentFiles), &QMenu::aboutToShow, this, &TMainForm::FillRecentFilesMenu);
     // The group items open the View menu; the table's own View entries follow them.
     QMenu* view = Menu(MenuId::View);
     QAction* const firstOwn = view->actions().value(0);
@@ -290,7 +298,12 @@ void TMainForm::Initialize_All() {
 }
 
 void TMainForm::UpdateMainFormCaption() {
-    setWindowTitle(QString::fromStdString(MainFormCaption(kBrandEdition, project_.FileName())));
+    // The platform's modified marker stands in the placeholder only while there are unsaved
+    // changes, so the title text is the program's own otherwise.
+    const bool unsaved = project_.HasUnsavedChanges();
+    setWindowTitle(QString::fromStdString(MainFormCaption(kBrandEdition, project_.FileName())) +
+                   (unsaved ? "[*]" : ""));
+    setWindowModified(unsaved);
 }
 
 void TMainForm::UpdateLanguage() {
@@ -340,6 +353,7 @@ void TMainForm::SetDiagramSymbols(int symbols) {
 
 void TMainForm::RefreshDiagram() {
     grid_->viewport()->update();
+    UpdateMainFormCaption();
 }
 
 const SimulationImage& TMainForm::Simulation() const {
@@ -612,6 +626,8 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 
 void TMainForm::Timer4Timer() {
     FitGrid();
+    // Every edit refreshes the title; this catches changes made where no refresh follows.
+    UpdateMainFormCaption();
 }
 
 void TMainForm::ShowSplashNow(bool show) {
@@ -631,7 +647,8 @@ void TMainForm::Timer3Timer() {
     if (startupCountdown_ == 1) ShowSplashNow(false);
     if (startupCountdown_ < 0) {
         timer3_.stop();
-        if (arguments_.size() == 1) OpenProjectFile(arguments_.first());
+        // Recovered work comes first: opening the argument would ask to give it up at once.
+        if (!OfferRecovery() && arguments_.size() == 1) OpenProjectFile(arguments_.first());
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QTranslator>
+#include <memory>
 
 #include "gui/editor/EditorServices.h"
 #include "gui/editor/LadderDrawGrid.h"
@@ -20,11 +21,13 @@
 #include "model/ReplaceOperand.h"
 
 class QLabel;
+class QLockFile;
 class QProgressBar;
 class QPushButton;
 
 namespace kt7 {
 
+class RecoveryCopyKeeper;
 struct SimulationImage;
 class SimulationPanel;
 class TWarningForm;
@@ -89,6 +92,19 @@ class TMainForm : public QMainWindow {
     void FileSaveAsClick();
     void SaveAs22Click();
     void FileExitClick();
+    // Opens a file from the Recent Files menu or dropped on the window, after the unsaved-changes
+    // question; a file that is gone leaves the recent list.
+    void OpenFileAsked(const QString& path);
+    // The recent files, newest first.
+    QStringList RecentFiles() const;
+    // The window's size and place of the last run; false when none was kept.
+    bool RestoreWindowGeometry();
+
+    // Autosave and recovery (LadderRecovery.cpp).
+    static QString RecoveryFolder();
+    QTimer& AutosaveTimer() { return autosaveTimer_; }
+    // One strike of the autosave clock: the recovery copy follows the unsaved changes.
+    void AutosaveTimerTimer();
 
     // Operand commands (LadderOperandCommands.cpp).
     void CrossReferenceClick();
@@ -142,6 +158,8 @@ class TMainForm : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
@@ -167,6 +185,16 @@ class TMainForm : public QMainWindow {
     // `downloadLabel` adds the "Downloading to device" label.
     void SetBusy(bool busy);
     bool ReportSaveError(bool ok, const MessageText& error);
+    // After a save: the saved file leads the recent list, the recovery copy goes.
+    void AfterSave(bool saved);
+    // False when there are unsaved changes and the user answers No to `question`.
+    bool MayDiscardChanges(MessageId question);
+    void RememberRecentFile(const QString& path);
+    void FillRecentFilesMenu();
+    void StartAutosave();
+    void RemoveRecoveryCopy();
+    // Offers the copies that editors which did not close normally left; true when one was recovered.
+    bool OfferRecovery();
     void OpenContactPicker(QPoint globalPos, bool findMode);
     void OpenCoilPicker(QPoint globalPos, bool findMode);
     void RunDeviceDownload(int mode);
@@ -215,6 +243,10 @@ class TMainForm : public QMainWindow {
     QTimer timer3_;
     QTimer timer4_;
     QTimer warningsTimer_;
+    QTimer autosaveTimer_;
+    std::unique_ptr<RecoveryCopyKeeper> recovery_;
+    std::unique_ptr<QLockFile> recoveryLock_;
+    bool autosaveFailed_ = false;
     int startupCountdown_ = 40;
     int startupTicks_ = 0;
     int warningWordIndex_ = 1;

@@ -83,6 +83,8 @@ const MenuEntry kEntries[] = {
     Item(M::SaveAs22, M::File, {"&Save As Ver. 2.2", "&Ver. 2.2 Olarak Sakla"}, "",
          Run<&TMainForm::SaveAs22Click>),
     Separator(M::File),
+    Menu(M::RecentFiles, M::File, {"Recent &Files", "Son &Dosyalar"}),
+    Separator(M::File),
     Item(M::FileExit, M::File, {"&Exit", "&Çıkış"}, "Ctrl+X", Run<&TMainForm::FileExitClick>),
 
     // Edit: commands every desktop editor has. Their keys are the platform's other standard keys,

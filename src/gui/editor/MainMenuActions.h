@@ -30,6 +30,7 @@ enum class MenuId {
     SearchCoil,
     SaveAs22,
     FileExit,
+    RecentFiles,  // submenu, filled from the recent list whenever it opens
     // Edit
     EditUndo,
     EditRedo,

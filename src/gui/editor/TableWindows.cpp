@@ -130,6 +130,7 @@ TableWindowOpener BuiltInTableWindow(WindowId id, DialogRunner run) {
             return [run](QWidget* parent, Project& project, int) {
                 TPrintDocForm form(project, RememberedPrintChoices(), run, parent);
                 run(form);
+                KeepRememberedPrintChoices();
             };
         default:
             return {};

@@ -10,8 +10,10 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QSettings>
 #include <QVBoxLayout>
 
+#include "gui/editor/EditorSettings.h"
 #include "gui/print/PrintJobs.h"
 #include "lang/Messages.h"
 #include "model/DiagramDisplay.h"
@@ -19,9 +21,40 @@
 
 namespace kt7 {
 
-PrintChoices& RememberedPrintChoices() {
-    static PrintChoices choices;
+namespace {
+
+PrintChoices StoredPrintChoices() {
+    PrintChoices choices;
+    const QSettings settings;
+    if (settings.contains(kPrintSectionsKey)) {
+        const QStringList ticked = settings.value(kPrintSectionsKey).toStringList();
+        for (const PrintSectionInfo& info : PrintSections())
+            choices.ticked[static_cast<int>(info.section)] = ticked.contains(QString::fromLatin1(info.name));
+    }
+    // Through the row edits' own rules: a damaged setting keeps the range as it was.
+    if (settings.contains(kPrintEndRowKey))
+        EnterEndRow(choices.rows, settings.value(kPrintEndRowKey).toString().toStdString());
+    if (settings.contains(kPrintStartRowKey))
+        EnterStartRow(choices.rows, settings.value(kPrintStartRowKey).toString().toStdString());
     return choices;
+}
+
+}  // namespace
+
+PrintChoices& RememberedPrintChoices() {
+    static PrintChoices choices = StoredPrintChoices();
+    return choices;
+}
+
+void KeepRememberedPrintChoices() {
+    const PrintChoices& choices = RememberedPrintChoices();
+    QStringList ticked;
+    for (const PrintSectionInfo& info : PrintSections())
+        if (choices.ticked[static_cast<int>(info.section)]) ticked << QString::fromLatin1(info.name);
+    QSettings settings;
+    settings.setValue(kPrintSectionsKey, ticked);
+    settings.setValue(kPrintStartRowKey, choices.rows.start);
+    settings.setValue(kPrintEndRowKey, choices.rows.end);
 }
 
 TPrintDocForm::TPrintDocForm(Project& project, PrintChoices& choices, DialogRunner run, QWidget* parent)

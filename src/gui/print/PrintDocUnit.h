@@ -21,12 +21,15 @@ namespace kt7 {
 
 class Project;
 
-// What the dialog keeps between openings, for the whole program run.
+// What the dialog keeps between openings: the ticked printouts and the diagram's rows.
 struct PrintChoices {
     std::array<bool, kPrintSectionCount> ticked{};
     PrintRowRange rows;
 };
+// The program's choices, read from the settings of the last run when first asked for.
 PrintChoices& RememberedPrintChoices();
+// Stores the program's choices for the next run.
+void KeepRememberedPrintChoices();
 
 class TPrintDocForm : public QDialog {
     Q_OBJECT

@@ -1,0 +1,30 @@
+# Writes the manual page of the command line from its own help: `kt7 help` for the synopsis, then
+# `kt7 help COMMAND` for each command. Run as: cmake -DKT7=<kt7> -DOUT=<kt7.1> -P MakeManPage.cmake
+execute_process(COMMAND ${KT7} help ERROR_VARIABLE usage RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "kt7 help failed: ${usage}")
+endif()
+
+# Text as it stands, not as roff commands: backslashes escaped, no line starting a request.
+function(roff_text text result)
+  string(REPLACE "\\" "\\e" text "${text}")
+  string(REGEX REPLACE "(^|\n)([.'])" "\\1\\\\&\\2" text "${text}")
+  set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+
+roff_text("${usage}" synopsis)
+set(page ".TH KT7 1 \"\" \"KT7 Ladder Editor\" \"User Commands\"\n")
+string(APPEND page ".SH NAME\nkt7 \\- the command line of the KT7 Ladder Editor\n")
+string(APPEND page ".SH SYNOPSIS\n.nf\n${synopsis}.fi\n.SH COMMANDS\n")
+string(REGEX MATCHALL "\n  kt7 [a-z0-9-]+" commands "${usage}")
+foreach(line IN LISTS commands)
+  string(REGEX REPLACE "\n  kt7 " "" name "${line}")
+  execute_process(COMMAND ${KT7} help ${name} OUTPUT_VARIABLE help RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "kt7 help ${name} failed")
+  endif()
+  string(STRIP "${help}" help)
+  roff_text("${help}" help)
+  string(APPEND page ".SS ${name}\n.nf\n${help}\n.fi\n")
+endforeach()
+file(WRITE ${OUT} "${page}")

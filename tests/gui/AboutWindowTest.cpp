@@ -117,7 +117,7 @@ void AboutWindowTest::LinkOpensTheLicenceTexts() {
                  qPrintable(target));
         ++links;
     }
-    QCOMPARE(links, 4);
+    QCOMPARE(links, 5);
 }
 
 void AboutWindowTest::SplashComesAndGoesAtStartUp() {

@@ -253,6 +253,7 @@ void LadderMainTest::FailedSavesChangeNothing() {
     QVERIFY(QFile::exists(Path("pump.ldr")));
     if (!inTheWay.isEmpty()) QVERIFY(QDir(dir->path()).mkdir(inTheWay));
     SetContact(form->CurrentProject().Diagram(), 1, 100, kDIn, 9);
+    form->UpdateMainFormCaption();  // the title of an unsaved project
     const QString title = form->windowTitle();
     const auto before = test::FolderContents(dir->path().toStdString());
     dialogs->Clear();

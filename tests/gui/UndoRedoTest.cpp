@@ -41,6 +41,7 @@ void UndoRedoTest::init() {
     test::BuildSampleDiagram(form->CurrentProject());
     form->CurrentProject().TakeReferenceImage();
     form->UndoStack()->Clear();
+    form->UpdateMainFormCaption();
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     form->Grid()->setFocus();

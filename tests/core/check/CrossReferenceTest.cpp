@@ -173,7 +173,9 @@ TEST(CrossReferenceTest, ArbitraryBytesDoNotCrash) {
         UsePlaceText(use, Language::Turkish);
         UseDetailsText(use, Language::English);
         const UseTarget target = UseTargetOf(use);
-        if (target.inDiagram) EXPECT_TRUE(target.cell.IsValid());
+        if (target.inDiagram) {
+            EXPECT_TRUE(target.cell.IsValid());
+        }
     }
 }
 

@@ -105,9 +105,11 @@ TEST_F(ReplaceOperandDiagramTest, ChangesOnlyTheOperandOfEveryPlace) {
         allowed.insert(allowed.end(), offsets.begin(), offsets.end());
     }
     const std::vector<uint8_t> after = Bytes();
-    for (size_t i = 0; i < after.size(); ++i)
-        if (after[i] != before[i])
+    for (size_t i = 0; i < after.size(); ++i) {
+        if (after[i] != before[i]) {
             EXPECT_NE(std::find(allowed.begin(), allowed.end(), i), allowed.end()) << i;
+        }
+    }
     EXPECT_EQ(d.Contact(2, 1).kind, kDIn);
     EXPECT_EQ(d.Contact(2, 1).number, 7);
     EXPECT_EQ(d.Contact(2, 1).variant, kRisingEdge);

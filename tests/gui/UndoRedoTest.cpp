@@ -2,12 +2,16 @@
 // window's edits after it closed, the step names in both languages, the saved state, New, and the
 // simulator's lock.
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "TableWindowTestSupport.h"
 #include "gui/tables/NetInUnit.h"
+#include "model/LineClipboard.h"
+#include "model/ReplaceOperand.h"
 
 using namespace kt7;
 
@@ -18,6 +22,7 @@ class UndoRedoTest : public QObject {
     void cleanup();
     void DiagramEditByKeysAndMenu();
     void TableWindowEditsAfterTheWindowClosed();
+    void ReplacedOperandAndPastedLinesAreSteps();
     void NewClearsAndSimulationLocks();
     void EditMenuScreenshots();
 
@@ -118,6 +123,31 @@ void UndoRedoTest::DiagramEditByKeysAndMenu() {
     Press({kCoilColumn, 1}, Qt::Key_Delete);
     QVERIFY(!form->Action(MenuId::EditRedo)->isEnabled());
     QCOMPARE(form->UndoStack()->History().Count(), size_t(1));
+}
+
+void UndoRedoTest::ReplacedOperandAndPastedLinesAreSteps() {
+    const std::vector<uint8_t> saved(form->CurrentProject().Bytes(),
+                                     form->CurrentProject().Bytes() + sizeof(ProjectBlocks));
+    const auto unchanged = [&] {
+        return std::equal(saved.begin(), saved.end(), form->CurrentProject().Bytes());
+    };
+
+    QVERIFY(form->ReplaceOperandEverywhere(*ParseDiagramOperand("DIn1").operand,
+                                           *ParseDiagramOperand("DIn7").operand));
+    QCOMPARE(Diagram().Contact(1, 1).number, 7);
+    QCOMPARE(UndoText(), QString("&Undo Replace Operand"));
+    QTest::keyClick(form->Grid(), Qt::Key_Backspace, Qt::AltModifier);
+    QVERIFY(unchanged());
+
+    // Lines 1 and 2 pasted at line 5 by the keys, then taken back in one step.
+    QGuiApplication::clipboard()->setText(QString::fromStdString(LinesToText(Diagram(), 1, 2)));
+    form->Grid()->SelectCell({1, 5});
+    QTest::keyClick(form->Grid(), Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(Diagram().Contact(1, 5).kind, int32_t(kDIn));
+    QCOMPARE(UndoText(), QString("&Undo Paste Lines"));
+    QTest::keyClick(form->Grid(), Qt::Key_Backspace, Qt::AltModifier);
+    QVERIFY(unchanged());
+    QVERIFY(!form->CurrentProject().HasUnsavedChanges());
 }
 
 void UndoRedoTest::TableWindowEditsAfterTheWindowClosed() {

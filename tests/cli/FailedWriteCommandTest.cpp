@@ -40,7 +40,7 @@ class FailedWriteCommandTest : public test::TempFolderTest {
         fs::create_directories(original_ / "folder");
     }
 
-    enum class Blocker { ReadOnlyFolder, FullDisk, None };
+    using Blocker = test::Blocker;
     struct Case {
         std::vector<std::string> args;  // "@name" stands for the file `name` in the case's folder
         std::vector<int> reasons;       // the system's reason, any of these
@@ -60,13 +60,8 @@ class FailedWriteCommandTest : public test::TempFolderTest {
 
             test::CommandResult result;
             {
-                std::optional<test::ReadOnlyFolder> readOnly;
-                std::optional<test::FileSizeLimit> fullDisk;
-                if (blocker == Blocker::ReadOnlyFolder) {
-                    readOnly.emplace(folder);
-                    if (!readOnly->Made()) GTEST_SKIP() << "no read-only folder here: " << readOnly->why;
-                }
-                if (blocker == Blocker::FullDisk) fullDisk.emplace(4096);
+                const test::BlockedWrites blocked(blocker, folder);
+                if (!blocked.Made()) GTEST_SKIP() << "no read-only folder here: " << blocked.Why();
                 result = RunCommand(KT7_BIN, args);
             }
             EXPECT_EQ(result.exitCode, 2) << result.err;

@@ -259,13 +259,11 @@ void LadderMainTest::FailedSavesChangeNothing() {
     dialogs->Clear();
 
     {
-        std::optional<test::ReadOnlyFolder> readOnly;
-        std::optional<test::FileSizeLimit> fullDisk;
-        if (blocker == "read-only") {
-            readOnly.emplace(dir->path().toStdString());
-            if (!readOnly->Made()) QSKIP(("no read-only folder here: " + readOnly->why).c_str());
-        }
-        if (blocker == "full disk") fullDisk.emplace(4096);
+        const test::BlockedWrites blocked(blocker == "read-only"   ? test::Blocker::ReadOnlyFolder
+                                          : blocker == "full disk" ? test::Blocker::FullDisk
+                                                                   : test::Blocker::None,
+                                          dir->path().toStdString());
+        if (!blocked.Made()) QSKIP(("no read-only folder here: " + blocked.Why()).c_str());
         if (!target.isEmpty()) files->names = {Path(target.toUtf8().constData())};
         form->Action(MenuId(menu))->trigger();
     }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -112,6 +113,27 @@ class FileSizeLimit {
   private:
     rlimit previous_{};
     void (*previousHandler_)(int) = SIG_DFL;
+};
+
+// What makes a write fail in a row of the failed-write tables; None where something in the way
+// does it instead.
+enum class Blocker { ReadOnlyFolder, FullDisk, None };
+
+// Puts a row's blocker in place for its lifetime: the folder made read-only, or a file-size limit
+// smaller than any project file. `Made()` is false where this machine cannot make it; `Why()` says
+// why.
+class BlockedWrites {
+  public:
+    BlockedWrites(Blocker blocker, const std::filesystem::path& folder) {
+        if (blocker == Blocker::ReadOnlyFolder) readOnly_.emplace(folder);
+        if (blocker == Blocker::FullDisk) fullDisk_.emplace(4096);
+    }
+    bool Made() const { return !readOnly_ || readOnly_->Made(); }
+    std::string Why() const { return readOnly_ ? readOnly_->why : std::string(); }
+
+  private:
+    std::optional<ReadOnlyFolder> readOnly_;
+    std::optional<FileSizeLimit> fullDisk_;
 };
 
 }  // namespace kt7::test

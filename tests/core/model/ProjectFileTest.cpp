@@ -398,7 +398,7 @@ TEST_F(ProjectFileTest, FailedSaveSaysWhyInBothLanguages) {
 // which file could not be written and why, in the project's language.
 class FailedSaveTest : public ProjectFileTest {
   protected:
-    enum class Blocker { ReadOnlyFolder, FullDisk, None };
+    using Blocker = test::Blocker;
     struct Case {
         const char* what;
         std::string target;           // in the case's folder, which already holds a.ldr
@@ -436,13 +436,8 @@ class FailedSaveTest : public ProjectFileTest {
         MessageText error;
         bool saved = true;
         {
-            std::optional<test::ReadOnlyFolder> readOnly;
-            std::optional<test::FileSizeLimit> fullDisk;
-            if (blocker == Blocker::ReadOnlyFolder) {
-                readOnly.emplace(folder);
-                if (!readOnly->Made()) GTEST_SKIP() << "no read-only folder here: " << readOnly->why;
-            }
-            if (blocker == Blocker::FullDisk) fullDisk.emplace(4096);
+            const test::BlockedWrites blocked(blocker, folder);
+            if (!blocked.Made()) GTEST_SKIP() << "no read-only folder here: " << blocked.Why();
             switch (command) {
                 case Command::SaveAs:
                     saved = SaveFile(project, target, kVersion24, &error);

@@ -109,7 +109,10 @@ ParsedOperand ParseDiagramOperand(std::string_view typed) {
     if (found.contact || found.coil) return {found, {}};
 
     // A known prefix with a number outside its range names the range it has.
-    const auto [prefix, number] = SplitNumber(text);
+    // Plain variables, not a structured binding: the lambda below captures the prefix.
+    const auto split = SplitNumber(text);
+    const std::string_view prefix = split.first;
+    const long number = split.second;
     long lowest = LONG_MAX, highest = 0;
     std::string shownPrefix;
     if (number >= 0) {

@@ -7,6 +7,7 @@
 
 #include "lang/CodePage1254.h"
 #include "model/DiagramEditing.h"
+#include "model/OperandNames.h"
 #include "model/Operands.h"
 
 namespace kt7 {
@@ -117,27 +118,6 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-// Name → operand of every element a contact or coil cell can hold.
-using OperandNames = std::map<std::string, Operand, std::less<>>;
-
-OperandNames NamesOf(std::span<const KindInfo> kinds, std::string (*shortName)(int32_t, int32_t)) {
-    OperandNames names;
-    for (const KindInfo& info : kinds)
-        for (int number = 1; number <= info.count; ++number)
-            names[shortName(info.kind, number)] = {info.kind, number};
-    return names;
-}
-
-const OperandNames& ContactNames() {
-    static const OperandNames names = NamesOf(ContactKinds(), ContactShortName);
-    return names;
-}
-
-const OperandNames& CoilNames() {
-    static const OperandNames names = NamesOf(CoilKinds(), CoilShortName);
-    return names;
-}
-
 // For a name that is a kind's short name and a number it does not have, the kind's range
 // ("DIn1 … DIn28"). Leading zeros make no such name.
 std::optional<std::string> OutOfRange(std::string_view name, std::span<const KindInfo> kinds,
@@ -214,8 +194,8 @@ class LineReader {
                                                 : ContactCell{kInverter, 0, 0};
             return std::nullopt;
         }
-        const auto found = ContactNames().find(named.name);
-        if (found == ContactNames().end()) {
+        const auto found = ContactOperandsByName().find(named.name);
+        if (found == ContactOperandsByName().end()) {
             if (auto range = OutOfRange(named.name, ContactKinds(), ContactShortName))
                 return Fault(en + Quoted(named.name) + " is out of range (" + *range + ").",
                              tr + Quoted(named.name) + " aralık dışında (" + *range + ").");
@@ -258,8 +238,8 @@ class LineReader {
             return std::nullopt;
         }
         const NamedToken named = SplitToken(token);
-        const auto found = CoilNames().find(named.name);
-        if (found == CoilNames().end()) {
+        const auto found = CoilOperandsByName().find(named.name);
+        if (found == CoilOperandsByName().end()) {
             if (auto range = OutOfRange(named.name, CoilKinds(), CoilShortName))
                 return Fault(en + Quoted(named.name) + " is out of range (" + *range + ").",
                              tr + Quoted(named.name) + " aralık dışında (" + *range + ").");

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "model/OperandKinds.h"
+#include "model/OperandNames.h"
 
 namespace kt7 {
 
@@ -41,12 +42,8 @@ std::pair<std::string_view, long> SplitNumber(std::string_view name) {
 // Every name a contact or a coil cell may show, with the operand it stands for.
 template <class Visit>
 void ForEachDiagramName(Visit visit) {
-    for (const KindInfo& info : ContactKinds())
-        for (int number = 1; number <= info.count; ++number)
-            visit(ContactShortName(info.kind, number), Operand{info.kind, number}, true);
-    for (const KindInfo& info : CoilKinds())
-        for (int number = 1; number <= info.count; ++number)
-            visit(CoilShortName(info.kind, number), Operand{info.kind, number}, false);
+    for (const auto& [name, operand] : ContactOperandsByName()) visit(name, operand, true);
+    for (const auto& [name, operand] : CoilOperandsByName()) visit(name, operand, false);
 }
 
 // What a coil type does, as its English caption; kinds with one type drive a plain coil.

@@ -11,6 +11,7 @@
 
 #include "model/DiagramEditing.h"
 #include "model/OperandKinds.h"
+#include "model/OperandNames.h"
 #include "model/Operands.h"
 #include "tables/EnteredText.h"
 #include "tables/ProjectJsonSections.h"
@@ -35,23 +36,20 @@ std::string Lower(std::string_view text) {
 
 using OperandNames = std::unordered_map<std::string, Operand>;
 
-// Every operand of the kinds a cell position takes, by its short name in lower case.
-template <auto ShortName>
-OperandNames NamesOf(std::span<const KindInfo> kinds) {
+// The operands by their short names in lower case, for a look-up blind to letter case.
+OperandNames LowerCased(const OperandsByName& byName) {
     OperandNames names;
-    for (const KindInfo& info : kinds)
-        for (int number = 1; number <= info.count; ++number)
-            names.emplace(Lower(ShortName(info.kind, number)), Operand{info.kind, number});
+    for (const auto& [name, operand] : byName) names.emplace(Lower(name), operand);
     return names;
 }
 
 const OperandNames& ContactNames() {
-    static const OperandNames names = NamesOf<ContactShortName>(ContactKinds());
+    static const OperandNames names = LowerCased(ContactOperandsByName());
     return names;
 }
 
 const OperandNames& CoilNames() {
-    static const OperandNames names = NamesOf<CoilShortName>(CoilKinds());
+    static const OperandNames names = LowerCased(CoilOperandsByName());
     return names;
 }
 
